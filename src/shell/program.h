@@ -1,0 +1,24 @@
+// The one program-wide instance of the state that outlives a form.
+// Logic never reaches for it: forms and the shell pass its parts to the core as arguments.
+#pragma once
+
+#include "records/record_file.h"
+#include "shell/program_settings.h"
+
+#include <memory>
+#include <string>
+
+namespace qv {
+
+struct Program {
+    ProgramSettings settings;
+    ColourSettings colours;
+    std::string MessageText;
+    // The working folder; the shell sets it to the current directory at start.
+    std::unique_ptr<DataFolder> folder;
+    // Each subsystem adds its state struct here as a member.
+};
+
+Program& theProgram();
+
+}  // namespace qv
