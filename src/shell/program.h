@@ -2,8 +2,13 @@
 // Logic never reaches for it: forms and the shell pass its parts to the core as arguments.
 #pragma once
 
+#include "records/customer_file.h"
+#include "records/estimate_file.h"
 #include "records/record_file.h"
+#include "refdata/formula_adjustments.h"
+#include "refdata/price_list.h"
 #include "shell/program_settings.h"
+#include "shell/shell_state.h"
 
 #include <memory>
 #include <string>
@@ -17,6 +22,9 @@ struct Program {
     // The working folder; the shell sets it to the current directory at start.
     std::unique_ptr<DataFolder> folder;
     // Each subsystem adds its state struct here as a member.
+    ShellState shell;
+    PriceTables prices; FormulaAdjustments adjustments;
+    CustomerFileState customers; EstimateFileState estimates; CustomerRecord CompanyInfo;
 };
 
 Program& theProgram();

@@ -1,0 +1,8 @@
+// Placeholder until the section is built: prints nothing.
+#include "matlist/sections.h"
+
+namespace qv {
+
+void PrintInteriorTrim(ReportContext&) {}
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+// frmMatDefault, "Maintain Material Defaults": steps through the pick lists and lets the
+// user choose each list's default entry. The rules are in refdata/mat_default_editor.h.
+#pragma once
+
+#include "refdata/mat_default_editor.h"
+#include "ui/form.h"
+
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace qv {
+
+class frmMatDefault : public ui::Form {
+    Q_OBJECT
+public:
+    frmMatDefault(const DataFolder& folder, ShowMessage showMessage, std::string messageTitle, QWidget* parent = nullptr);
+
+    // The Load step's file part: reads QVdata01.idx and QVdata02.idx; false (after a
+    // message) when the editor must not open.
+    bool openLists();
+
+    const MatDefaultEditor& editor() const { return editor_; }
+    QLabel* lblListName() const { return lblListName_; }
+    QListWidget* lstComboLst() const { return lstComboLst_; }
+    QComboBox* cboSelDefault() const { return cboSelDefault_; }
+    QPushButton* button(const char* name) const;
+
+protected:
+    void formLoad() override;
+
+private:
+    void showLists();
+    void cmdNext_Click();
+    void cmdPrev_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cboSelDefault_Click(int row);
+    void lstComboLst_Click(int row);
+    void lstComboLst_DblClick(int row);
+
+    const DataFolder& folder_;
+    ShowMessage showMessage_;
+    std::string messageTitle_;
+    MatDefaultEditor editor_;
+
+    QLabel* lblListName_ = nullptr;
+    QListWidget* lstComboLst_ = nullptr;
+    QComboBox* cboSelDefault_ = nullptr;
+};
+
+// "Materia&l Defaults" of the Utility panel.
+void runMatDefaultEditor();
+
+}  // namespace qv

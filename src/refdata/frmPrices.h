@@ -1,0 +1,79 @@
+// frmPrices, "Maintain Item Pricing": one price-list item at a time, find by SKU, save,
+// cancel, print. The rules are in refdata/price_editor.h; this form shows and calls.
+#pragma once
+
+#include "printing/text_printer.h"
+#include "refdata/price_editor.h"
+#include "ui/form.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+class frmPrices : public ui::Form {
+    Q_OBJECT
+public:
+    struct Services {
+        ShowMessage showMessage;
+        std::string messageTitle;
+        std::string companyName;  // the company record's 35-character name field
+        std::function<std::unique_ptr<TextPrinter>()> makePrinter;
+    };
+
+    frmPrices(const DataFolder& folder, PriceTables& tables, Services services, QWidget* parent = nullptr);
+
+    // The Load step's file part: loads the list and says what went wrong. False when the
+    // editor must not open (qvdata03.db missing or unreadable).
+    bool openList();
+
+    QLabel* lblDesc() const { return lblDesc_; }
+    QLineEdit* txtInum() const { return txtInum_; }
+    QLineEdit* txtprices(int k) const { return txtprices_[static_cast<std::size_t>(k)]; }
+    QLineEdit* txtdescnew() const { return txtdescnew_; }
+    QLabel* lblmsgfind() const { return lblmsgfind_; }
+    QPushButton* button(const char* name) const;
+
+protected:
+    void formLoad() override;
+
+private:
+    PriceItemView boxes() const;
+    void showBoxes(const PriceItemView& view);
+    void setFindMode(bool on);
+    void reformatFocusedPriceBox();
+    void focusChanged(QWidget* old);
+
+    void cmdNext_Click();
+    void cmdPrev_Click();
+    void cmdFind_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdprint_Click();
+    void txtInum_LostFocus();
+    void txtprices_LostFocus(QLineEdit* box);
+
+    void showNotice(const std::string& text);
+
+    const DataFolder& folder_;
+    PriceTables& tables_;
+    Services services_;
+    PriceEditorState state_;
+
+    QLabel* lblDesc_ = nullptr;
+    QLineEdit* txtInum_ = nullptr;
+    QLineEdit* txtdescnew_ = nullptr;
+    std::array<QLineEdit*, PriceTables::LevelCount> txtprices_{};
+    QLabel* lblmsgfind_ = nullptr;
+};
+
+// "&Maintain Pricing" of the Utility panel: the editor on the program's price tables.
+void runPriceEditor();
+
+}  // namespace qv

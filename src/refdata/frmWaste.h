@@ -1,0 +1,57 @@
+// frmWaste, "Adjusting Quorvant Formulas": the 95 formula adjustments on five pages.
+// Its boxes edit the program's FormulaAdjustments table; the rules are in
+// refdata/formula_adjustments.h and refdata/waste_editor.h.
+#pragma once
+
+#include "refdata/waste_editor.h"
+#include "shell/message_text.h"
+#include "ui/form.h"
+
+#include <array>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+class frmWaste : public ui::Form {
+    Q_OBJECT
+public:
+    frmWaste(const DataFolder& folder, FormulaAdjustments& adjustments, ShowMessage showMessage,
+             std::string messageTitle, QWidget* parent = nullptr);
+
+    // The Load step's file part: loads the table unless a materials list left it loaded;
+    // false (after a message) when the file cannot be read or created.
+    bool openTable();
+
+    QLineEdit* txtWF(int slot) const { return txtWF_[static_cast<std::size_t>(slot)]; }
+    QWidget* page(WastePage page) const { return pages_[static_cast<std::size_t>(page)]; }
+    QLabel* lbldisplay() const { return lbldisplay_; }
+    QPushButton* button(const char* name) const;
+
+protected:
+    void formLoad() override;
+
+private:
+    void showPage(WastePage shown);
+    void showTexts();
+    void cmdrestore_Click();
+    void cmdStore_Click();
+    void Command1_Click();
+
+    const DataFolder& folder_;
+    FormulaAdjustments& adjustments_;
+    ShowMessage showMessage_;
+    std::string messageTitle_;
+
+    std::array<QLineEdit*, FormulaAdjustments::SlotCount> txtWF_{};
+    std::array<QWidget*, WastePageCount> pages_{};
+    QLabel* lbldisplay_ = nullptr;
+};
+
+// "Edit Waste Factors" of the Utility panel, on the program's adjustments table.
+void runWasteEditor();
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+// The specification line file QVdata01.idx: 91-byte SpecLineRecord records, read only.
+// It decodes records and the pick-list marks of LineControl; it builds no screen.
+#pragma once
+
+#include "records/record_file.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+inline constexpr std::string_view SpecLineFileName = "QVdata01.idx";
+
+struct SpecLineRecord {
+    std::int16_t LineId = 0;
+    std::string LineCaption;  // 48 bytes as stored, blanks included
+    std::string LineControl;  // 4 bytes: "C:nn" pick list nn, "T:nn" numeric box nn
+    std::int16_t LineTop = 0; // twips inside the screen area
+    std::string LineHelp;     // 35 bytes; its leading number is the help context
+
+    static constexpr std::size_t Size = 91;
+};
+
+struct SpecLineField {
+    std::string_view name;
+    std::size_t offset;
+    std::size_t width;
+};
+inline constexpr std::array<SpecLineField, 5> SpecLineLayout{{
+    {"LineId", 0, 2},
+    {"LineCaption", 2, 48},
+    {"LineControl", 50, 4},
+    {"LineTop", 54, 2},
+    {"LineHelp", 56, 35},
+}};
+
+SpecLineRecord decodeSpecLine(ConstBytes record);
+// The program never writes QVdata01.idx; encoding serves tests and the shipped-data tool.
+void encodeSpecLine(const SpecLineRecord& line, Bytes record);
+
+// Records 1 to length \ 91 (a partial record at the end is dropped).
+std::vector<SpecLineRecord> decodeSpecLineFile(ConstBytes bytes);
+FileStatus readSpecLineFile(const DataFolder& folder, std::vector<SpecLineRecord>& lines);
+
+// A first LineControl character "C" marks a pick-list line.
+bool isPickListLine(const SpecLineRecord& line);
+// The whole-number value of LineControl's last two characters (0 when not a number).
+int lineControlNumber(const SpecLineRecord& line);
+// LineCaption up to its first ":" (the whole caption when it has none).
+std::string pickListName(const SpecLineRecord& line);
+
+}  // namespace qv

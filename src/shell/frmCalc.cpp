@@ -1,0 +1,214 @@
+#include "shell/frmCalc.h"
+
+#include "shell/frmMbox.h"
+#include "shell/help_file.h"
+#include "shell/program.h"
+#include "shell/qt_menu_pictures.h"
+#include "ui/colours.h"
+#include "ui/help_viewer.h"
+#include "ui/program_change.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+
+using ui::ControlKind;
+
+constexpr ui::FontSpec KeyFont{"MS Sans Serif", 24, true};
+constexpr ui::FontSpec SmallKeyFont{"MS Sans Serif", 13.5, true};
+constexpr ui::FontSpec LeaveFont{"MS Sans Serif", 8.25, true};
+constexpr int Key = 555;  // keys are about 555 twips square
+constexpr unsigned Keypad = ui::NoTabStop;
+
+// The key trap comes first in tab order and lies below the visible area, so it holds the
+// focus and receives the keys; no button is a tab stop.
+constexpr std::array<ui::ControlSpec, 25> controlsOf_frmCalc{{
+    {.name = "imgBackground", .kind = ControlKind::Image, .left = 0, .top = 0, .width = 3450, .height = 3780},
+    {.name = "pctKeyTrap", .kind = ControlKind::PictureBox, .left = 720, .top = 5040, .width = 300, .height = 300,
+     .tabIndex = 0},
+    {.name = "Picture1", .kind = ControlKind::PictureBox, .left = 135, .top = 120, .width = 3255, .height = 585},
+    {.name = "lblReadout", .kind = ControlKind::Label, .left = 60, .top = 90, .width = 3120, .height = 375,
+     .caption = "0", .font = {"Times New Roman", 15.75, true}, .container = "Picture1"},
+    {"cmdNumbr", ControlKind::CommandButton, 135, 930, Key, Key, "7", 1, "", KeyFont, 7, "", Keypad},
+    {"cmdNumbr", ControlKind::CommandButton, 810, 930, Key, Key, "8", 2, "", KeyFont, 8, "", Keypad},
+    {"cmdNumbr", ControlKind::CommandButton, 1485, 930, Key, Key, "9", 3, "", KeyFont, 9, "", Keypad},
+    {"cmdCancel", ControlKind::CommandButton, 2160, 930, Key, Key, "C", 4, "", KeyFont, -1, "", Keypad},
+    {"cmdCancelEntry", ControlKind::CommandButton, 2835, 930, Key, Key, "CE", 5, "", SmallKeyFont, -1, "", Keypad},
+    {"cmdNumbr", ControlKind::CommandButton, 135, 1590, Key, Key, "4", 6, "", KeyFont, 4, "", Keypad},
+    {"cmdNumbr", ControlKind::CommandButton, 810, 1590, Key, Key, "5", 7, "", KeyFont, 5, "", Keypad},
+    {"cmdNumbr", ControlKind::CommandButton, 1485, 1590, Key, Key, "6", 8, "", KeyFont, 6, "", Keypad},
+    {"cmdOperate", ControlKind::CommandButton, 2160, 1590, Key, Key, "+", 9, "", KeyFont, 0, "", Keypad},
+    {"cmdOperate", ControlKind::CommandButton, 2835, 1590, Key, Key, "-", 10, "", KeyFont, 1, "", Keypad},
+    {"cmdNumbr", ControlKind::CommandButton, 135, 2220, Key, Key, "1", 11, "", KeyFont, 1, "", Keypad},
+    {"cmdNumbr", ControlKind::CommandButton, 810, 2220, Key, Key, "2", 12, "", KeyFont, 2, "", Keypad},
+    {"cmdNumbr", ControlKind::CommandButton, 1485, 2220, Key, Key, "3", 13, "", KeyFont, 3, "", Keypad},
+    {"cmdOperate", ControlKind::CommandButton, 2160, 2220, Key, Key, "*", 14, "", KeyFont, 2, "", Keypad},
+    {"cmdOperate", ControlKind::CommandButton, 2835, 2220, Key, Key, "/", 15, "", KeyFont, 3, "", Keypad},
+    {"cmdNumbr", ControlKind::CommandButton, 135, 2850, 1230, Key, "0", 16, "", KeyFont, 0, "", Keypad},
+    {"cmdDecimal", ControlKind::CommandButton, 1485, 2850, Key, Key, ".", 17, "", KeyFont, -1, "", Keypad},
+    {"cmdOperate", ControlKind::CommandButton, 2160, 2850, Key, Key, "=", 18, "", KeyFont, 4, "", Keypad},
+    {"cmdPercent", ControlKind::CommandButton, 2835, 2850, Key, Key, "%", 19, "", KeyFont, -1, "", Keypad},
+    {"cmdleave", ControlKind::CommandButton, 90, 3570, 1635, 405, "Cancel Calculator", 20, "", LeaveFont, 0, "",
+     Keypad},
+    {"cmdleave", ControlKind::CommandButton, 1800, 3570, 1635, 405, "Transfer Result", 21, "", LeaveFont, 1, "",
+     Keypad},
+}};
+
+constexpr std::array<char, 5> operators{'+', '-', '*', '/', '='};
+
+// The character a key gives on the key trap, as a typed character would arrive: 8
+// Backspace, 127 Ctrl+Backspace, 13 Enter, 27 Esc; 0 for keys that type nothing.
+int typedCharacter(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace: return event->modifiers() & Qt::ControlModifier ? 127 : 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Delete: return 0;
+    default: break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1 || text.at(0).unicode() > 255)
+        return 0;
+    return text.at(0).unicode();
+}
+
+}  // namespace
+
+char frmCalc::systemDecimalChar()
+{
+    // The number format of the system: 1.5 written with its decimal separator.
+    return QLocale::system().toString(1.5, 'f', 1).contains(QLatin1Char(',')) ? ',' : '.';
+}
+
+frmCalc::frmCalc(char decimalChar, QWidget* parent) : ui::Form(parent), decimalChar_(decimalChar)
+{
+    setCaption(QStringLiteral("Calculator"));
+    setControlBox(ui::ControlBox::Shown);
+    setDesignGeometry(2955, 1425, 3540, 4170);
+    ui::setHelpContext(this, HelpContext::Calculator);
+    const ui::Controls& controls = buildControls(controlsOf_frmCalc);
+    controls.get<QLabel>("imgBackground")->setPixmap(mainMenuPicture());
+    ui::setBackColour(controls.find("Picture1"), 0x202020);
+    pctKeyTrap_ = controls.find("pctKeyTrap");
+    lblReadout_ = controls.get<QLabel>("lblReadout");
+    lblReadout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::setBackColour(lblReadout_, 0x000000);
+    ui::setForeColour(lblReadout_, 0x00FFFF);
+    for (int d = 0; d < 10; ++d)
+        cmdNumbr_[static_cast<std::size_t>(d)] = controls.get<QPushButton>("cmdNumbr", d);
+    for (int i = 0; i < 5; ++i)
+        cmdOperate_[static_cast<std::size_t>(i)] = controls.get<QPushButton>("cmdOperate", i);
+    for (int i = 0; i < 2; ++i)
+        cmdleave_[static_cast<std::size_t>(i)] = controls.get<QPushButton>("cmdleave", i);
+    cmdDecimal_ = controls.get<QPushButton>("cmdDecimal");
+    cmdPercent_ = controls.get<QPushButton>("cmdPercent");
+    cmdCancel_ = controls.get<QPushButton>("cmdCancel");
+    cmdCancelEntry_ = controls.get<QPushButton>("cmdCancelEntry");
+
+    for (int d = 0; d < 10; ++d)
+        onClick(cmdNumbr(d), [this, d] { calculator_->digit(d); });
+    for (std::size_t i = 0; i < operators.size(); ++i)
+        onClick(cmdOperate_[i], [this, op = operators[i]] { calculator_->operate(op); });
+    onClick(cmdDecimal_, [this] { calculator_->decimalPoint(); });
+    onClick(cmdPercent_, [this] { calculator_->percent(); });
+    onClick(cmdCancel_, [this] { calculator_->clearAll(); });
+    onClick(cmdCancelEntry_, [this] { calculator_->clearEntry(); });
+    connect(cmdleave(0), &QPushButton::clicked, this, &frmCalc::cancelCalculator);
+    connect(cmdleave(1), &QPushButton::clicked, this, &frmCalc::transferResult);
+    // The window's close and Esc transfer nothing.
+    setCancelButton(cmdleave(0));
+    setInitialFocus(pctKeyTrap_);
+    pctKeyTrap_->installEventFilter(this);
+    lblReadout_->installEventFilter(this);
+}
+
+frmCalc::~frmCalc() = default;
+
+template <class Action>
+void frmCalc::onClick(QPushButton* button, Action action)
+{
+    connect(button, &QPushButton::clicked, this, [this, action] {
+        action();
+        showDisplay();
+        pctKeyTrap_->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void frmCalc::formLoad()
+{
+    calculator_ = std::make_unique<Calculator>(decimalChar_, theProgram().settings.MessageTitle, messageForm());
+    setCaption(QStringLiteral("Quorvant Calculator"));
+    cmdDecimal_->setText(decimalChar_ == ',' ? QStringLiteral(",") : QStringLiteral("."));
+    ui::setTag(lblReadout_, QString());
+    showDisplay();
+}
+
+void frmCalc::showDisplay() { lblReadout_->setText(ui::fromLatin1(calculator_->display())); }
+
+bool frmCalc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblReadout_ && event->type() == QEvent::MouseButtonDblClick) {
+        transferResult();
+        return true;
+    }
+    if (watched != pctKeyTrap_ || !calculator_)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const int character = typedCharacter(static_cast<QKeyEvent*>(event));
+        if (character == 0)
+            return false;  // F1 and the like go on
+        keyTrapKeyPress(character);
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert && (key->modifiers() & Qt::ShiftModifier)) {
+            transferResult();
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmCalc::keyTrapKeyPress(int character)
+{
+    switch (calculator_->keyPress(character)) {
+    case CalcKeyResult::Done: showDisplay(); break;
+    case CalcKeyResult::Beep: QApplication::beep(); break;
+    case CalcKeyResult::Cancel: cancelCalculator(); break;
+    }
+}
+
+void frmCalc::transferResult()
+{
+    ui::setTag(lblReadout_, lblReadout_->text());
+    hideForm();
+}
+
+void frmCalc::cancelCalculator() { hideForm(); }
+
+void RunCalculator(QWidget* control, int paste)
+{
+    frmCalc form(frmCalc::systemDecimalChar(), QApplication::activeWindow());
+    form.load();
+    ui::setTag(form.lblReadout(), QString());
+    form.showModal();
+    const QString result = ui::tag(form.lblReadout());
+    if (!result.isEmpty() && paste != 0 && control) {
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            ui::setText(box, result, ui::ChangeEvent::Raise);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(result);
+    }
+    form.unload();
+}
+
+}  // namespace qv

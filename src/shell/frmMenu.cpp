@@ -1,0 +1,339 @@
+#include "shell/frmMenu.h"
+
+#include "shell/frmMbox.h"
+#include "shell/help_file.h"
+#include "shell/program.h"
+#include "shell/qt_key_helpers.h"
+#include "shell/qt_menu_actions.h"
+#include "shell/qt_menu_pictures.h"
+#include "shell/status_line.h"
+#include "ui/button_highlight.h"
+#include "ui/colours.h"
+#include "ui/focus_helpers.h"
+#include "ui/help_viewer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTimer>
+
+namespace qv {
+
+namespace {
+
+using ui::ControlKind;
+
+frmMenu*& currentMenu()
+{
+    static frmMenu* menu = nullptr;
+    return menu;
+}
+
+constexpr std::array<std::string_view, 5> panelNames{"pctMainMenu", "pctEstMenu", "pctCustMenu", "pctPrintMenu",
+                                                     "pctUtilityMenu"};
+constexpr std::array<std::string_view, 5> buttonArrays{"cmdMENU1", "cmdMENU2", "cmdMENU3", "cmdMENU4", "cmdMENU5"};
+constexpr std::array<std::string_view, 5> frameArrays{"lblmenu1", "lblmenu2", "lblmenu3", "lblmenu4", "lblmenu5"};
+constexpr std::array<int, 5> panelHelp{HelpContext::MainPanel, HelpContext::EstimatePanel, HelpContext::CustomerPanel,
+                                       HelpContext::PrintPanel, HelpContext::UtilityPanel};
+
+constexpr ui::FontSpec ButtonFont{"Arial", 13.5, true};
+constexpr ui::FontSpec ClockFont{"Arial", 13.5, true};
+
+// The design is 9135 by 6150 twips outside; the client area is made 9135 by 6165 so the
+// status line at 5850 (315 high) stands fully inside it.
+constexpr int FormWidth = 9135 + ui::NonClientWidthTwips;
+constexpr int FormHeight = 6165 + ui::NonClientHeightTwips;
+
+std::size_t slot(MenuPanel panel) { return static_cast<std::size_t>(panel) - 1; }
+
+// The table: background, shadow, the five panels with frames before their buttons (so
+// each button lies on its frame), then the title, clock and status line.
+std::vector<ui::ControlSpec> menuControlTable()
+{
+    std::vector<ui::ControlSpec> table{
+        {.name = "imgBackground", .kind = ControlKind::Image, .left = 0, .top = 0, .width = 9135, .height = 6165},
+        {.name = "pctShadow", .kind = ControlKind::PictureBox, .left = 3105, .top = 1020, .width = 3150,
+         .height = 3825, .flags = ui::Disabled},
+    };
+    int tabIndex = 0;  // the Main panel's buttons first
+    for (MenuPanel panel : AllMenuPanels) {
+        const std::size_t p = slot(panel);
+        table.push_back({.name = panelNames[p], .kind = ControlKind::PictureBox, .left = 3150, .top = 1050,
+                         .width = 3060, .height = 3750, .flags = panel == MenuPanel::Main ? 0u : ui::Hidden});
+        const auto buttons = menuPanel(panel).buttons;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const int index = static_cast<int>(i);
+            table.push_back({.name = frameArrays[p], .kind = ControlKind::Label, .left = 60,
+                             .top = buttons[i].top - 30, .width = 2910, .height = 645, .index = index,
+                             .container = panelNames[p]});
+            table.push_back({.name = buttonArrays[p], .kind = ControlKind::CommandButton, .left = 90,
+                             .top = buttons[i].top, .width = 2850, .height = 585, .caption = buttons[i].caption,
+                             .tabIndex = tabIndex++, .font = ButtonFont, .index = index,
+                             .container = panelNames[p]});
+        }
+    }
+    table.push_back({.name = "Label1", .kind = ControlKind::Label, .left = 2835, .top = 390, .width = 3660,
+                     .height = 525, .caption = "Main Menu", .font = {"Arial", 24, true},
+                     .flags = ui::Centred | ui::Transparent});
+    table.push_back({.name = "lblDate", .kind = ControlKind::Label, .left = 0, .top = 30, .width = 1440,
+                     .height = 375, .caption = "Date", .font = ClockFont, .flags = ui::Transparent});
+    table.push_back({.name = "lblTime", .kind = ControlKind::Label, .left = 7575, .top = 60, .width = 1530,
+                     .height = 375, .caption = "time", .font = ClockFont, .flags = ui::Transparent});
+    table.push_back({.name = "lblMessage", .kind = ControlKind::Label, .left = 0, .top = 5850, .width = 9135,
+                     .height = 315, .caption = "The Help Prompt", .font = {"MS Sans Serif", 9.75, true}});
+    table.push_back({.name = "Picture1", .kind = ControlKind::PictureBox, .left = 0, .top = 0, .width = 300,
+                     .height = 300, .index = 0, .flags = ui::Hidden | ui::Disabled});
+    return table;
+}
+
+// Key letters, Alt+F2 and the key help of one menu button; the highlight is ui's.
+class MenuButtonEvents : public QObject {
+public:
+    MenuButtonEvents(QPushButton* button, std::function<void()> gotFocus, std::function<bool(QKeyEvent*)> keyPress)
+        : QObject(button), gotFocus_(std::move(gotFocus)), keyPress_(std::move(keyPress))
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            gotFocus_();
+        else if (event->type() == QEvent::KeyPress)
+            return keyPress_(static_cast<QKeyEvent*>(event));
+        return false;
+    }
+
+private:
+    std::function<void()> gotFocus_;
+    std::function<bool(QKeyEvent*)> keyPress_;
+};
+
+}  // namespace
+
+frmMenu* frmMenu::instance() { return currentMenu(); }
+
+frmMenu::frmMenu(QWidget* parent) : ui::Form(parent)
+{
+    currentMenu() = this;
+    setCaption(QString(12, ' ') + QStringLiteral("Quorvant Material Estimator") + QString(12, ' '));
+    setControlBox(ui::ControlBox::None);
+    setDesignGeometry(210, 585, FormWidth, FormHeight);
+    ui::setHelpContext(this, HelpContext::MainMenu);
+    buildMenuControls();
+    TimerClock_ = new QTimer(this);
+    TimerClock_->setInterval(1001);
+    connect(TimerClock_, &QTimer::timeout, this, [this] { showClock(readClock()); });
+    // Before any ShowMenu the Main panel's buttons hold the roles.
+    setDefaultButton(menuButton(MenuPanel::Main, 0));
+    setCancelButton(menuButton(MenuPanel::Main, 4));
+    setInitialFocus(menuButton(MenuPanel::Main, 0));
+}
+
+frmMenu::~frmMenu()
+{
+    if (currentMenu() == this)
+        currentMenu() = nullptr;
+}
+
+void frmMenu::buildMenuControls()
+{
+    static const std::vector<ui::ControlSpec> table = menuControlTable();
+    const ui::Controls& controls = buildControls(table);
+    controls.get<QLabel>("imgBackground")->setPixmap(mainMenuPicture());
+    pctShadow_ = controls.find("pctShadow");
+    Label1_ = controls.get<QLabel>("Label1");
+    lblDate_ = controls.get<QLabel>("lblDate");
+    lblTime_ = controls.get<QLabel>("lblTime");
+    lblMessage_ = controls.get<QLabel>("lblMessage");
+    lblMessage_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Picture1_ = controls.find("Picture1", 0);
+    static_cast<ui::PictureBox*>(Picture1_)->setPicture(secondMenuPicture());
+    ui::setBackColour(pctShadow_, 0x4080);
+    for (QLabel* label : {Label1_, lblDate_, lblTime_})
+        ui::setForeColour(label, 0xFFFFFF);  // readable on the blueprint
+    for (MenuPanel panel : AllMenuPanels) {
+        const std::size_t p = slot(panel);
+        panels_[p] = controls.find(panelNames[p]);
+        for (std::size_t i = 0; i < menuPanel(panel).buttons.size(); ++i) {
+            const int index = static_cast<int>(i);
+            buttons_[p].push_back(controls.get<QPushButton>(buttonArrays[p], index));
+            frames_[p].push_back(controls.get<QLabel>(frameArrays[p], index));
+            connectMenuButton(panel, index);
+        }
+    }
+}
+
+void frmMenu::connectMenuButton(MenuPanel panel, int index)
+{
+    QPushButton* button = menuButton(panel, index);
+    ui::highlightButton(button, menuFrame(panel, index), ui::HighlightColours{});
+    ui::focusOnMouseOver(button);
+    ui::setHelpContext(button, panelHelp[slot(panel)]);
+    const auto gotFocus = [panel] {
+        if (const auto help = keyHelpOnFocus(theProgram().shell, panel, theProgram().settings))
+            ShowStatus(*help, 0);
+    };
+    const auto keyPress = [this, panel](QKeyEvent* event) {
+        if (panelTakesCalcKey(panel))
+            handleCalcKey(event);
+        const Qt::KeyboardModifiers typing = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (typing != Qt::NoModifier || event->text().size() != 1)
+            return false;
+        const int target = keyLetterButton(panel, event->text().at(0).unicode());
+        if (target < 0)
+            return false;
+        focusButton(panel, target);  // moves only; Enter then presses it
+        return true;
+    };
+    button->installEventFilter(new MenuButtonEvents(button, gotFocus, keyPress));
+    connect(button, &QPushButton::clicked, this, [this, panel, index] { menuClick(panel, index); });
+}
+
+void frmMenu::formLoad()
+{
+    const ColourSettings& colours = theProgram().colours;
+    for (QWidget* panel : panels_) {
+        static_cast<ui::PictureBox*>(panel)->setPicture(mainMenuPicture());
+        ui::setBackColour(panel, colours.ColorScheme[0]);
+    }
+    ui::setBackColour(lblMessage_, colours.ColorScheme[1]);
+    ShowStatus("", 0);
+    installShellHelpKey();
+    TimerClock_->start();
+}
+
+QPushButton* frmMenu::menuButton(MenuPanel panel, int index) const
+{
+    return buttons_[slot(panel)].at(static_cast<std::size_t>(index));
+}
+
+QLabel* frmMenu::menuFrame(MenuPanel panel, int index) const
+{
+    return frames_[slot(panel)].at(static_cast<std::size_t>(index));
+}
+
+QWidget* frmMenu::panelBox(MenuPanel panel) const { return panels_[slot(panel)]; }
+
+void frmMenu::focusButton(MenuPanel panel, int index) { menuButton(panel, index)->setFocus(Qt::OtherFocusReason); }
+
+void frmMenu::ShowMenu(std::string_view name)
+{
+    Label1_->show();
+    if (const auto shown = menuPanelNamed(name)) {
+        const MenuPanelSpec& spec = menuPanel(*shown);
+        Label1_->setText(ui::fromLatin1(spec.title));
+        for (MenuPanel panel : AllMenuPanels)
+            panelBox(panel)->setVisible(panel == *shown);
+        setDefaultButton(menuButton(*shown, spec.defaultButton));
+        setCancelButton(menuButton(*shown, spec.exitButton));
+    }
+    const auto first = name.find_first_not_of(' ');
+    theProgram().shell.pctMainMenuTag =
+        first == std::string_view::npos ? "" : std::string(name.substr(first, name.find_last_not_of(' ') - first + 1));
+}
+
+void frmMenu::showClock(const ClockReading& reading)
+{
+    lblDate_->setText(ui::fromLatin1(clockDate(reading)));
+    lblTime_->setText(ui::fromLatin1(clockTime(reading)));
+}
+
+bool frmMenu::CMDialogPrntr()
+{
+    QPrintDialog dialog(&printer_, QApplication::activeWindow() ? QApplication::activeWindow() : this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void frmMenu::setPanelsHidden()
+{
+    for (QWidget* panel : panels_)
+        panel->hide();
+    pctShadow_->hide();
+    Label1_->hide();
+}
+
+void frmMenu::menuClick(MenuPanel panel, int index)
+{
+    ShellState& shell = theProgram().shell;
+    shell.MenuHelpShown = 0;
+    if (panel == MenuPanel::Main) {
+        mainPanelClick(index);
+        return;
+    }
+    if (index == menuPanel(panel).exitButton) {
+        exitSubMenu(shell, panel);
+        theProgram().customers.SearchText.clear();
+        ShowMenu("Main");
+        // Back on the button that led to the panel just left.
+        focusButton(MenuPanel::Main, static_cast<int>(panel) - 2);
+        return;
+    }
+    if (const auto action = menuActionOf(panel, index))
+        runFlow(*action, menuButton(panel, index));
+}
+
+void frmMenu::mainPanelClick(int index)
+{
+    if (const auto target = mainPanelTarget(theProgram().shell, index)) {
+        ShowStatus("", 0);
+        ShowMenu(menuPanel(*target).name);
+        focusButton(*target, 0);
+        return;
+    }
+    exitProgram();
+}
+
+void frmMenu::exitProgram()
+{
+    panelBox(MenuPanel::Main)->hide();
+    pctShadow_->hide();
+    std::string& messageText = theProgram().MessageText;
+    messageText = LeaveProgramRequest;
+    frmMbox::showMessage(messageText);
+    if (answerOf(messageText) == MessageAnswer::Yes) {
+        closeRecordFiles();
+        TimerClock_->stop();
+        if (endProgram_)
+            endProgram_();
+        else
+            unload();
+        return;
+    }
+    panelBox(MenuPanel::Main)->show();
+    pctShadow_->show();
+    focusButton(MenuPanel::Main, 4);
+}
+
+void frmMenu::runFlow(MenuAction action, QPushButton* startedBy)
+{
+    const MenuFlow flow = flowSource_ ? flowSource_(action) : menuFlowFor(action);
+    if (!flow)
+        return;  // not built yet
+    ShellState& shell = theProgram().shell;
+    beginFlow(shell, action);
+    if (clearsStatusFirst(action))
+        ShowStatus("", 0);
+    setPanelsHidden();
+    flow(*this);
+    closeRecordFiles();
+    endFlow(shell, action);
+    ShowMenu(menuPanel(panelOf(action)).name);
+    pctShadow_->show();
+    // Its GotFocus writes the panel's key help again, as after any click.
+    startedBy->clearFocus();
+    startedBy->setFocus(Qt::OtherFocusReason);
+}
+
+void ShowStatus(std::string_view text, int mode)
+{
+    if (mode < 0 || mode > 2)
+        return;
+    const std::string label = composeStatusLine(theProgram().shell.StatusLine, text, static_cast<StatusMode>(mode));
+    if (frmMenu* menu = frmMenu::instance())
+        menu->lblMessage()->setText(ui::fromLatin1(label));
+}
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+// The shell's key services for every form: Alt+F2 (HandleCalcKey) and the right click on a
+// numeric field open the calculator for the field; F1 opens the help of estimate.hlp.
+// Enter as Tab and select-all on entry are the form base's (ui/form.h, ui/focus_helpers.h).
+#pragma once
+
+class QKeyEvent;
+class QWidget;
+
+namespace qv {
+
+inline constexpr int ShiftBit = 1;
+inline constexpr int CtrlBit = 2;
+inline constexpr int AltBit = 4;
+inline constexpr int KeyCodeF2 = 113;
+
+// From a KeyDown handler: with key code 113 (F2) and the Alt bit set, writes the
+// calculator's key help on the status line, runs the calculator for the focused control
+// with CalcPaste and repaints the active window. The key is not consumed.
+void HandleCalcKey(int& keyCode, int& shift);
+// The same from a Qt key event.
+void handleCalcKey(const QKeyEvent* event);
+
+// Alt+F2 in this control opens the calculator (for forms whose controls need no other
+// key handling).
+void openCalculatorOnCalcKey(QWidget* control);
+// A right click on this numeric field opens the calculator for it, as Alt+F2 does, for
+// desktops that keep Alt+F2 for themselves.
+void openCalculatorOnRightClick(QWidget* field);
+
+// F1 in every window shows estimate.hlp from the working folder; problems go to frmMbox.
+void installShellHelpKey();
+
+}  // namespace qv

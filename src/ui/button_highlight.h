@@ -1,0 +1,33 @@
+// The frame label behind each command button, coloured by the button's state:
+// the focus colour while it has the focus, the pressed colour while the mouse is down,
+// the idle colour otherwise.
+#pragma once
+
+#include "shell/program_settings.h"
+
+#include <optional>
+
+class QAbstractButton;
+class QLabel;
+
+namespace qv::ui {
+
+struct HighlightColours {
+    Colour focus = 0xE0FFFF;             // light yellow
+    Colour idle = 0x40;                  // dark red
+    std::optional<Colour> pressed = 0xFFFF; // yellow; none on the message form
+};
+
+// The message form's frames: dark blue when idle, no pressed colour.
+inline constexpr HighlightColours MessageFormHighlight{0xE0FFFF, 0x400000, std::nullopt};
+// The roof takeoff's frames are black when idle.
+inline constexpr HighlightColours RoofTakeoffHighlight{0xE0FFFF, 0x0, 0xFFFF};
+
+// Colours frame by button's focus and mouse button, starting idle, and keeps it behind
+// the button. The frame keeps its own place (about 30 twips outside the button).
+void highlightButton(QAbstractButton* button, QLabel* frame, const HighlightColours& colours);
+
+// Places frame 30 twips outside button on every side (60 twips wider and higher).
+void placeFrameAround(QLabel* frame, const QAbstractButton* button);
+
+}  // namespace qv::ui

@@ -1,0 +1,237 @@
+#include "matlist/materials_list.h"
+
+#include "matlist/framing_grades.h"
+
+#include "support/matlist_fixtures.h"
+#include "support/refdata_builders.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::goldenLines;
+using test::ReportFixture;
+using test::sameLines;
+using test::ScratchFolder;
+
+// A print run: the fixture's records, a scratch folder with the sample price list, and the
+// messages the user was shown.
+struct PrintRun {
+    ReportFixture fixture;
+    ScratchFolder scratch;
+    std::vector<std::string> messages;
+
+    PrintRun()
+    {
+        std::string file;
+        for (const auto& item : test::samplePriceItems())
+            file += test::priceLine(item);
+        scratch.write("qvdata03.db", test::bytesOf(file));
+    }
+
+    MaterialsListResult print(std::uint16_t mask)
+    {
+        MaterialsListInput input{
+            .estimate = fixture.estimate,
+            .currentCustomer = fixture.customer,
+            .companyInfo = fixture.company,
+            .prices = fixture.prices,
+            .adjustments = fixture.adjustments,
+            .framingGrades = fixture.grades,
+            .folder = scratch.folder(),
+            .showMessage = [this](std::string& request) { messages.push_back(request); },
+            .printDate = "12-19-2026",
+        };
+        return PrintMaterialsList(mask, input, fixture.printer, fixture.state);
+    }
+};
+
+TEST(MaterialsListGolden, WholeDocuments)
+{
+    struct Case { const char* name; const char* golden; EstimateRecord estimate; std::uint16_t mask;
+                  std::vector<std::pair<int, int>> adjustments; bool customerZero; };
+    const Case cases[] = {
+        {"crawl space with sills, girders, joists and prices", "crawl_space_priced.txt", test::crawlSpaceEstimate(),
+         FirstFloorFloorBit | SpecificationsBit | PricesBit, {{10, 10}}, false},
+        {"a mark that changes nothing still brings the footnote to the page break", "footnote_at_page_break.txt",
+         test::crawlSpaceEstimate(), FirstFloorFloorBit | SpecificationsBit | PricesBit, {{10, 10}, {94, 5}}, false},
+        {"slab house prints no floor system", "slab_house.txt", test::slabEstimate(),
+         FirstFloorFloorBit | SpecificationsBit | PricesBit, {}, false},
+        {"I-joist floor on a foundation wall", "i_joist_floor.txt", test::iJoistEstimate(), FirstFloorFloorBit,
+         {{11, 10}, {14, -15}}, false},
+        {"customer 0 prints the company as customer", "company_as_customer.txt", test::crawlSpaceEstimate(),
+         FirstFloorFloorBit, {}, true},
+        {"mask 0 prints the page header alone", "mask_0.txt", test::crawlSpaceEstimate(), 0, {}, false},
+        {"mask 512 prints specifications and no heading", "mask_512.txt", test::crawlSpaceEstimate(), SpecificationsBit, {},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintRun run;
+        run.fixture.estimate = c.estimate;
+        if (c.customerZero)
+            run.fixture.estimate.CustomerNumber = 0;
+        for (const auto& [slot, percent] : c.adjustments)
+            run.fixture.setAdjustment(slot, percent);
+        EXPECT_EQ(run.print(c.mask), MaterialsListResult::Printed);
+        const auto golden = goldenLines(c.golden);
+        ASSERT_FALSE(golden.empty());
+        EXPECT_TRUE(sameLines(golden, run.fixture.lines()));
+        EXPECT_EQ(run.fixture.printer.documentsEnded(), 1);
+        EXPECT_FALSE(run.fixture.state.AdjustedOnPage);
+        EXPECT_TRUE(run.messages.empty());
+    }
+}
+
+TEST(MaterialsList, CustomerZeroOverwritesTheCurrentCustomer)
+{
+    PrintRun run;
+    run.fixture.estimate.CustomerNumber = 0;
+    run.print(0);
+    EXPECT_EQ(run.fixture.customer, run.fixture.company);
+}
+
+TEST(MaterialsList, EverySecondCopyStartsAtPageOne)
+{
+    PrintRun run;
+    run.fixture.setAdjustment(10, 10);
+    const std::uint16_t mask = FirstFloorFloorBit | SpecificationsBit | PricesBit;
+    run.print(mask);
+    run.print(mask);
+    EXPECT_TRUE(sameLines(goldenLines("crawl_space_priced.txt"), run.fixture.lines()));
+    EXPECT_EQ(run.fixture.printer.documentsEnded(), 2);
+}
+
+TEST(MaterialsList, AdjustmentsAreReadFromTheirFileWhenNotLoaded)
+{
+    PrintRun run;
+    run.fixture.adjustments = FormulaAdjustments{};
+    std::vector<std::uint8_t> file(190, 0);
+    file[20] = 10;  // slot 10: 10 %
+    run.scratch.write("qvdata04.dat", file);
+    run.print(FirstFloorFloorBit | SpecificationsBit | PricesBit);
+    EXPECT_TRUE(run.fixture.adjustments.Loaded);
+    EXPECT_TRUE(sameLines(goldenLines("crawl_space_priced.txt"), run.fixture.lines()));
+}
+
+TEST(MaterialsList, MissingPriceListPrintsNothingAndSaysSo)
+{
+    PrintRun run;
+    std::filesystem::remove(run.scratch.path() / "qvdata03.db");
+    EXPECT_EQ(run.print(FirstFloorFloorBit | PricesBit), MaterialsListResult::NoPriceList);
+    EXPECT_TRUE(run.fixture.printer.pages().empty());
+    EXPECT_EQ(run.fixture.printer.documentsEnded(), 0);
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_TRUE(run.messages[0].starts_with("0 "));
+    EXPECT_NE(run.messages[0].find("qvdata03.db"), std::string::npos);
+}
+
+TEST(MaterialsList, PriceListOf1401LinesLoads1400AndSaysSo)
+{
+    PrintRun run;
+    std::string file;
+    for (int i = 1; i <= 1401; ++i)
+        file += test::priceLine({"ITEM " + std::to_string(i), "S", {"1", "1", "1", "1", "1"}, ""});
+    run.scratch.write("qvdata03.db", test::bytesOf(file));
+    EXPECT_EQ(run.print(FirstFloorFloorBit | PricesBit), MaterialsListResult::Printed);
+    EXPECT_EQ(run.fixture.prices.PriceCount, 1400);
+    EXPECT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.fixture.printer.documentsEnded(), 1);
+}
+
+TEST(MaterialsList, WithoutPriceBitNoPriceLinesEvenWhenLoaded)
+{
+    PrintRun run;
+    run.fixture.prices = test::priceTables(test::samplePriceItems());
+    run.fixture.setAdjustment(10, 10);
+    run.print(FirstFloorFloorBit);
+    for (const auto& line : run.fixture.lines()) {
+        EXPECT_EQ(line.find("MS26T14"), std::string::npos);
+        EXPECT_EQ(line.find("GRAND TOTAL"), std::string::npos);
+        EXPECT_EQ(line.find("Sub Total"), std::string::npos);
+    }
+}
+
+TEST(MaterialsList, NoMatchingItemLeavesNoGrandTotal)
+{
+    PrintRun run;
+    run.scratch.write("qvdata03.db", test::bytesOf(test::priceLine({"NOTHING LIKE IT", "S", {"1", "1", "1", "1", "1"}, ""})));
+    run.print(FirstFloorFloorBit | PricesBit);
+    EXPECT_EQ(run.fixture.state.GrandTotal, 0);
+    for (const auto& line : run.fixture.lines())
+        EXPECT_EQ(line.find("GRAND TOTAL"), std::string::npos);
+}
+
+TEST(MaterialsList, PrinterFailureDropsTheJobAndSaysSo)
+{
+    PrintRun run;
+    run.fixture.printer.failOnLine(30);
+    EXPECT_EQ(run.print(FirstFloorFloorBit | SpecificationsBit), MaterialsListResult::PrinterFailed);
+    EXPECT_TRUE(run.fixture.printer.aborted());
+    EXPECT_EQ(run.fixture.printer.documentsEnded(), 0);
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_NE(run.messages[0].find("printer"), std::string::npos);
+}
+
+TEST(MaterialsList, PrinterFailureInThePageHeaderEndsTheCopy)
+{
+    PrintRun run;
+    run.fixture.printer.failOnLine(2);
+    EXPECT_EQ(run.print(0), MaterialsListResult::PrinterFailed);
+    EXPECT_TRUE(run.fixture.printer.aborted());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(MaterialsList, FinishSectionsOnSlabOnlyWhenFinished)
+{
+    struct Case { const char* name; std::int16_t flags; const char* finish; bool prints; };
+    const Case cases[] = {
+        {"slab finished", PlanTypeFlags::Slab1Story, "FINISHED", true},
+        {"slab finished with blanks around", PlanTypeFlags::Slab2Story, "  FINISHED", true},
+        {"slab in lower case", PlanTypeFlags::Slab1Story, "finished", false},
+        {"slab unfinished", PlanTypeFlags::Slab1Story, "UNFINISHED", false},
+        {"crawl space whatever the text", PlanTypeFlags::Crawl1Story, "UNFINISHED", true},
+        {"no foundation bit counts as not on a slab", 0, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EstimateRecord estimate = test::slabEstimate();
+        estimate.CheckFlags = c.flags;
+        estimate.Specs.FinishOption = test::stored(c.finish);
+        EXPECT_EQ(FinishSectionsPrint(estimate), c.prints);
+    }
+}
+
+TEST(FramingGradeNames, FirstFourEntriesOfListZero)
+{
+    std::vector<PickListItem> items{
+        {1, test::stored("3/4 T&G OSB", 24), 0}, {0, test::stored("#2 SYP", 24), -1}, {0, test::stored("#2 SPF", 24), 0},
+        {2, test::stored("#2 SYP", 24), 0},      {0, test::stored("#2 HEM-FIR", 24), 0},
+    };
+    EXPECT_EQ(FramingGradeNamesFrom(items), (FramingGradeNames{"#2 SYP", "#2 SPF", "#2 HEM-FIR", ""}));
+}
+
+TEST(MaterialsList, OneStoryPrintsNoSecondFloorWhateverTheMask)
+{
+    for (const int stories : {1, 2}) {
+        SCOPED_TRACE(stories);
+        PrintRun run;
+        run.fixture.estimate.Specs.Stories = static_cast<std::int16_t>(stories);
+        run.fixture.estimate.Specs.FloorFraming2No = 1;
+        run.print(SecondFloorFloorBit | SecondFloorWallBit);
+        bool secondFloor = false;
+        for (const auto& line : run.fixture.lines())
+            secondFloor = secondFloor || line.find("2nd FLOOR") != std::string::npos;
+        EXPECT_EQ(secondFloor, stories == 2);
+    }
+}
+
+}  // namespace
+}  // namespace qv

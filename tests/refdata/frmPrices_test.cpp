@@ -1,0 +1,184 @@
+#include "refdata/frmPrices.h"
+
+#include "printing/page_capture_printer.h"
+#include "support/refdata_builders.h"
+#include "support/scratch_folder.h"
+#include "support/ui_form_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+const std::vector<test::PriceItemSpec> Items = {
+    {"Stud 2x4x8", "ST-248", {"2.10", "2.00", "", "", ""}, "Stud"},
+    {"Joist & Hanger", "X-AB12", {"9", "", "", "", ""}, ""},
+    {"Felt 15#", "FLT-15", {"22.50", "", "", "", ""}, "Felt"},
+};
+
+class FrmPrices : public ::testing::Test {
+protected:
+    void SetUp() override { scratch.write("qvdata03.db", fileBytes()); }
+    static std::vector<std::uint8_t> fileBytes(const std::vector<test::PriceItemSpec>& items = Items)
+    {
+        std::string text;
+        for (const auto& item : items)
+            text += test::priceLine(item);
+        return test::bytesOf(text);
+    }
+    // Keeps what was printed after the form has dropped its printer.
+    struct KeptCapture : PageCapturePrinter {
+        explicit KeptCapture(std::vector<PageCapturePrinter::Page>& out) : out(out) {}
+        ~KeptCapture() override { out = pages(); }
+        std::vector<PageCapturePrinter::Page>& out;
+    };
+    std::unique_ptr<frmPrices> openForm()
+    {
+        frmPrices::Services services{[this](std::string& text) {
+                                         asked.push_back(text);
+                                         if (text.size() > 1)
+                                             text[1] = answer;
+                                     },
+                                     "Quorvant Help Notice", "Quorvant Lumber",
+                                     [this] { return std::make_unique<KeptCapture>(printed); }};
+        auto form = std::make_unique<frmPrices>(scratch.folder(), tables, services);
+        if (!form->openList())
+            return nullptr;
+        form->load();
+        EXPECT_TRUE(test::showActive(*form));
+        return form;
+    }
+    test::ScratchFolder scratch;
+    PriceTables tables;
+    std::vector<std::string> asked;
+    std::vector<PageCapturePrinter::Page> printed;
+    char answer = '6';
+};
+
+TEST_F(FrmPrices, BrowseAndEditAPriceThenSave)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->lblDesc()->text(), "Stud 2x4x8");
+    EXPECT_EQ(form->txtprices(0)->text(), "2.10");
+    EXPECT_EQ(form->txtprices(2)->text(), "0.00");
+    EXPECT_TRUE(form->txtInum()->hasFocus());
+
+    form->txtprices(1)->setFocus();
+    QTest::keyClick(form->txtprices(1), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->txtprices(1), "-5,");
+    EXPECT_EQ(form->txtprices(1)->text(), "5") << "minus and comma are not taken";
+    QTest::keyClick(form->txtprices(1), Qt::Key_Return);
+    EXPECT_EQ(form->txtprices(1)->text(), "5.00");
+    EXPECT_TRUE(form->txtprices(2)->hasFocus()) << "Enter moves on";
+
+    QTest::mouseClick(form->button("cmdNext"), Qt::LeftButton);
+    EXPECT_EQ(form->lblDesc()->text(), "Joist & Hanger");
+    EXPECT_EQ(form->txtprices(0)->text(), "9.00");
+    EXPECT_EQ(tables.PriceLevels[1][2], "5.00");
+    QTest::mouseClick(form->button("cmdPrev"), Qt::LeftButton);
+    QTest::mouseClick(form->button("cmdPrev"), Qt::LeftButton);
+    EXPECT_EQ(form->lblDesc()->text(), "Felt 15#") << "Prev on item 1 shows the last";
+
+    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    std::vector<test::PriceItemSpec> saved = Items;
+    saved[0].prices = {"2.10", "5.00", "0.00", "0.00", "0.00"};
+    saved[1].prices = {"9.00", "0.00", "0.00", "0.00", "0.00"};
+    saved[2].prices = {"22.50", "0.00", "0.00", "0.00", "0.00"};
+    EXPECT_EQ(scratch.bytes("qvdata03.db"), fileBytes(saved));
+}
+
+TEST_F(FrmPrices, CancelAsksAndNoKeepsEditing)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    form->txtInum()->setText("CHANGED");
+    answer = '7';
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].substr(2), "Cancel All Price File Changes and Exit ?|CANCEL PRICE EDIT");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->txtInum()->text(), "CHANGED");
+    answer = '6';
+    QTest::mouseClick(form->button("cmdCancel"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(scratch.bytes("qvdata03.db"), fileBytes());
+}
+
+TEST_F(FrmPrices, FindBySkuShowsTheFirstMatch)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    QTest::mouseClick(form->button("cmdFind"), Qt::LeftButton);
+    EXPECT_TRUE(form->lblmsgfind()->isVisible());
+    EXPECT_FALSE(form->txtprices(0)->isVisible());
+    EXPECT_FALSE(form->button("cmdSave")->isVisible());
+    EXPECT_EQ(form->txtInum()->text(), "");
+    QTest::keyClicks(form->txtInum(), "ab");
+    QTest::keyClick(form->txtInum(), Qt::Key_Return);
+    EXPECT_FALSE(form->lblmsgfind()->isVisible());
+    EXPECT_TRUE(form->txtprices(0)->isVisible());
+    EXPECT_EQ(form->lblDesc()->text(), "Joist & Hanger");
+    EXPECT_EQ(form->txtInum()->text(), "X-AB12");
+    QTRY_VERIFY(form->txtInum()->hasFocus());
+}
+
+TEST_F(FrmPrices, FailedSaveSaysSoAndStaysOpen)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    scratch.folder().faults = test::failNth(FileOp::Write, "qvdata03.tmp", 1);
+    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("0 The price list was not saved: Unable to write qvdata03.tmp", 0), 0u) << asked[0];
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(scratch.bytes("qvdata03.db"), fileBytes());
+}
+
+TEST_F(FrmPrices, PrintAsksThenPrintsTheStoredItemsAndEditingGoesOn)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    QTest::mouseClick(form->button("cmdNext"), Qt::LeftButton);
+    form->txtInum()->setText("NOT-STORED");
+    answer = '1';
+    QTest::mouseClick(form->button("cmdprint"), Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].substr(asked[0].find('|')), "|PRINT ITEM PRICING LIST");
+    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_EQ(printed[0].size(), 17u);
+    EXPECT_EQ(printed[0][2], std::string(31, ' ') + "Quorvant Lumber") << "(80 - 15) \\ 2 = column 32";
+    EXPECT_EQ(printed[0][11].substr(31), "X-AB12") << "the shown box was not stored";
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->txtInum()->text(), "NOT-STORED");
+}
+
+TEST_F(FrmPrices, EmptyListShowsClosedBoxes)
+{
+    scratch.write("qvdata03.db", {});
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->txtInum()->isReadOnly());
+    EXPECT_TRUE(form->txtprices(0)->isReadOnly());
+    EXPECT_FALSE(form->button("cmdNext")->isEnabled());
+    EXPECT_FALSE(form->button("cmdPrev")->isEnabled());
+    EXPECT_FALSE(form->button("cmdFind")->isEnabled());
+    EXPECT_FALSE(form->button("cmdprint")->isEnabled());
+    EXPECT_TRUE(form->button("cmdCancel")->isEnabled());
+}
+
+TEST_F(FrmPrices, MissingFileDoesNotOpen)
+{
+    std::filesystem::remove(scratch.path() / "qvdata03.db");
+    EXPECT_EQ(openForm(), nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "0 The price list file qvdata03.db was not found.|Quorvant Help Notice");
+}
+
+}  // namespace
+}  // namespace qv

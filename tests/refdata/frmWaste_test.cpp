@@ -1,0 +1,126 @@
+#include "refdata/frmWaste.h"
+
+#include "support/scratch_folder.h"
+#include "support/ui_form_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+int slotValue(const std::vector<std::uint8_t>& bytes, int slot)
+{
+    auto at = static_cast<std::size_t>(2 * slot);
+    return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+class FrmWaste : public ::testing::Test {
+protected:
+    std::unique_ptr<frmWaste> openForm()
+    {
+        ShowMessage show = [this](std::string& text) { asked.push_back(text); };
+        auto form = std::make_unique<frmWaste>(scratch.folder(), adjustments, show, "Quorvant Help Notice");
+        if (!form->openTable())
+            return nullptr;
+        form->load();
+        EXPECT_TRUE(test::showActive(*form));
+        return form;
+    }
+    void typeInto(QLineEdit* box, const char* text)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+    test::ScratchFolder scratch;
+    FormulaAdjustments adjustments;
+    std::vector<std::string> asked;
+};
+
+TEST_F(FrmWaste, EditOneAdjustmentOnEachPageAndStore)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(scratch.has("qvdata04.dat")) << "a missing file is created empty";
+    EXPECT_EQ(form->lbldisplay()->text(), "1st Floor");
+    EXPECT_TRUE(form->page(WastePage::FirstFloor)->isVisible());
+    EXPECT_FALSE(form->page(WastePage::Roof)->isVisible());
+    EXPECT_EQ(form->txtWF(45)->text(), "0");
+
+    struct Edit { const char* button; WastePage page; const char* caption; int slot; const char* typed; int stored; };
+    const Edit edits[] = {
+        {"cmd1st", WastePage::FirstFloor, "1st Floor", 94, "12345", 100},
+        {"cmd2nd", WastePage::SecondFloor, "2nd Floor", 30, "-250", -100},
+        {"cmdroof", WastePage::Roof, "Roof System", 45, "12.5", 12},
+        {"cmdextrim", WastePage::Trim, "Exterior & Trim", 71, "13.5", 14},
+        {"cmdFSIT", WastePage::FSIT, "Flooring, Sheetrock, Interior Trim", 93, "abc", 0},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.caption);
+        QTest::mouseClick(form->button(e.button), Qt::LeftButton);
+        EXPECT_EQ(form->lbldisplay()->text(), e.caption);
+        EXPECT_TRUE(form->page(e.page)->isVisible());
+        EXPECT_TRUE(form->txtWF(e.slot)->isVisible());
+        typeInto(form->txtWF(e.slot), e.typed);
+    }
+    EXPECT_EQ(form->txtWF(94)->text(), "1234") << "the 1st Floor boxes take 4 characters";
+    EXPECT_EQ(form->txtWF(30)->text(), "-250");
+
+    QTest::mouseClick(form->button("cmdStore"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(adjustments.Loaded);
+    auto bytes = scratch.bytes("qvdata04.dat");
+    ASSERT_EQ(bytes.size(), 190u);
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.caption);
+        EXPECT_EQ(slotValue(bytes, e.slot), e.stored);
+    }
+    EXPECT_EQ(slotValue(bytes, 1), 0);
+}
+
+TEST_F(FrmWaste, RestoreZerosThenCancelLeavesTheFile)
+{
+    std::vector<std::uint8_t> file{5, 0, 0xFB, 0xFF};
+    scratch.write("qvdata04.dat", file);
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->txtWF(1)->text(), "-5");
+    QTest::mouseClick(form->button("cmdrestore"), Qt::LeftButton);
+    EXPECT_EQ(form->txtWF(1)->text(), "0");
+    QTest::mouseClick(form->button("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(scratch.bytes("qvdata04.dat"), file);
+    EXPECT_FALSE(adjustments.Loaded);
+}
+
+TEST_F(FrmWaste, OpensOnTheValuesAMaterialsListLeftLoaded)
+{
+    scratch.write("qvdata04.dat", {7, 0});
+    ASSERT_TRUE(ensureAdjustmentsLoaded(scratch.folder(), adjustments));
+    scratch.write("qvdata04.dat", {9, 0});
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->txtWF(0)->text(), "7") << "the load step does not run again";
+    EXPECT_EQ(form->lbldisplay()->text(), "1st Floor");
+}
+
+TEST_F(FrmWaste, FailedStoreSaysSoAndStaysOpen)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    typeInto(form->txtWF(5), "10");
+    scratch.folder().faults = test::failNth(FileOp::Rename, "qvdata04.tmp", 1);
+    QTest::mouseClick(form->button("cmdStore"), Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("0 The formula adjustments were not stored: Unable to rename", 0), 0u) << asked[0];
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->txtWF(5)->text(), "10");
+    EXPECT_TRUE(scratch.bytes("qvdata04.dat").empty());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,379 @@
+// The main menu driven on the offscreen platform: panels, key letters, Esc, the status
+// line, the clock, Exit and the common frame of a flow.
+#include "shell/frmMenu.h"
+
+#include "shell/frmCalc.h"
+#include "shell/frmMbox.h"
+#include "shell/program.h"
+#include "shell/status_line.h"
+#include "support/scratch_folder.h"
+#include "support/ui_form_driver.h"
+#include "ui/colours.h"
+#include "ui/help_viewer.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+const std::string KeysHelp = "or TAB To Move; ENTER=Execute F1=Help ALT+F2=Calculator  ESC=Exit";
+
+// The status label shows the key help trimmed: keyHelp(" N,E,X ") shows as "N,E,X or ...".
+std::string keyHelp(const std::string& letters) { return letters.substr(1) + KeysHelp; }
+
+// A fresh program state and a menu shown and active, as Main shows it.
+struct ShownMenu {
+    std::vector<MenuAction> flowsRun;
+    std::vector<std::string> requests;
+    MessageButton answer = MessageButton::No;
+    ScopedMessageAnswers answers{[this](const std::string& request) {
+        requests.push_back(request);
+        return answer;
+    }};
+    bool ended = false;
+    frmMenu menu;
+
+    ShownMenu()
+    {
+        theProgram().shell = ShellState{};
+        // Every flow is built here: it records itself.
+        menu.setFlowSource([this](MenuAction action) -> MenuFlow {
+            return [this, action](frmMenu&) { flowsRun.push_back(action); };
+        });
+        menu.setEndProgram([this] { ended = true; });
+        // The focus follows the mouse: keep the pointer left by earlier tests off the buttons.
+        QCursor::setPos(0, 0);
+        menu.load();
+        if (!test::showActive(menu))
+            ADD_FAILURE() << "main menu never became active";
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    QPushButton* button(MenuPanel panel, int index) const { return menu.menuButton(panel, index); }
+    std::string status() const { return ui::toLatin1(menu.lblMessage()->text()); }
+    // After a modal form the offscreen platform does not hand the activation back itself.
+    QWidget* typingTarget()
+    {
+        if (!QApplication::focusWidget()) {
+            menu.activateWindow();
+            if (!QTest::qWaitForWindowActive(&menu))
+                ADD_FAILURE() << "main menu never became active again";
+        }
+        return QApplication::focusWidget();
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(typingTarget(), key, modifiers);
+    }
+    void typeChar(char c) { QTest::keyClicks(typingTarget(), QString(QChar(c))); }
+    // Opens a sub-menu as the user does: its letter on the Main panel, then Enter.
+    void open(MenuPanel panel)
+    {
+        const char letters[] = {0, 'e', 'c', 'p', 'u'};
+        typeChar(letters[static_cast<int>(panel) - 1]);
+        key(Qt::Key_Return);
+    }
+    bool onlyVisible(MenuPanel shown) const
+    {
+        for (MenuPanel panel : AllMenuPanels) {
+            if (menu.panelBox(panel)->isVisible() != (panel == shown))
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST(frmMenu, FirstShownWithEstimateMenuFocusedAndMainKeyHelp)
+{
+    ShownMenu shown;
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Main, 0));
+    EXPECT_TRUE(shown.onlyVisible(MenuPanel::Main));
+    EXPECT_EQ(keyHelp(" E,C,P,U,X "), shown.status());
+    EXPECT_EQ("Date", ui::toLatin1(shown.menu.lblDate()->text()));
+    EXPECT_EQ("time", ui::toLatin1(shown.menu.lblTime()->text()));
+    EXPECT_EQ(1001, shown.menu.TimerClock()->interval());
+    EXPECT_TRUE(shown.menu.TimerClock()->isActive());
+    EXPECT_EQ(QString(12, ' ') + "Quorvant Material Estimator" + QString(12, ' '), shown.menu.windowTitle());
+    EXPECT_TRUE(shown.menu.pctShadow()->isVisible());
+    EXPECT_EQ(0x4080u, ui::backColour(shown.menu.pctShadow()));
+}
+
+TEST(frmMenu, EachPanelShowsItsButtonsTitleAndKeyHelp)
+{
+    struct Case {
+        MenuPanel panel;
+        std::string title;
+        std::vector<std::string> captions;
+        std::string keyHelp;
+    } cases[] = {
+        {MenuPanel::Estimate, "Estimate Menu ", {"Create &New", "&Edit Existing", "E&xit"}, " N,E,X "},
+        {MenuPanel::Customer, "Customer Menu ", {"&Edit Customer", "Customer &List", "E&xit"}, " E,L,X "},
+        {MenuPanel::Print, "Print Menu ",
+         {"&Worksheets", "&Estimates", "Estimate &List", "&Customer List", "E&xit"}, " W,E,L,C,X "},
+        {MenuPanel::Utility, "Utility Menu ",
+         {"Company &Info", "Materia&l Defaults", "&Maintain Pricing", "Edit Waste Factors", "E&xit"}, " I,L,M,X "},
+    };
+    ShownMenu shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        shown.open(c.panel);
+        EXPECT_TRUE(shown.onlyVisible(c.panel));
+        EXPECT_EQ(c.title, ui::toLatin1(shown.menu.Label1()->text()));
+        for (std::size_t i = 0; i < c.captions.size(); ++i)
+            EXPECT_EQ(c.captions[i], ui::toLatin1(shown.button(c.panel, static_cast<int>(i))->text()));
+        EXPECT_EQ(shown.focused(), shown.button(c.panel, 0));
+        EXPECT_EQ(keyHelp(c.keyHelp), shown.status());
+        EXPECT_EQ(shown.menu.defaultButton(), shown.button(c.panel, 0));
+        EXPECT_EQ(shown.menu.cancelButton(), shown.button(c.panel, menuPanel(c.panel).exitButton));
+        shown.key(Qt::Key_Escape);  // the panel's Exit
+        EXPECT_TRUE(shown.onlyVisible(MenuPanel::Main));
+        EXPECT_EQ("Main Menu ", ui::toLatin1(shown.menu.Label1()->text()));
+        EXPECT_EQ(keyHelp(" E,C,P,U,X "), shown.status());
+    }
+    EXPECT_TRUE(shown.flowsRun.empty());
+    EXPECT_TRUE(shown.requests.empty());
+}
+
+TEST(frmMenu, LettersMoveTheFocusAndEnterPresses)
+{
+    ShownMenu shown;
+    shown.typeChar('x');
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Main, 4));
+    EXPECT_TRUE(shown.requests.empty());
+    shown.typeChar('P');
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Main, 2));
+    EXPECT_TRUE(shown.onlyVisible(MenuPanel::Main));
+
+    shown.open(MenuPanel::Estimate);
+    shown.typeChar('e');
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Estimate, 1));
+    shown.typeChar('n');
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Estimate, 0));
+    EXPECT_TRUE(shown.flowsRun.empty());  // moved, not pressed
+    shown.typeChar('q');                  // no such letter: nothing happens
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Estimate, 0));
+    shown.key(Qt::Key_Return);
+    EXPECT_EQ(std::vector<MenuAction>{MenuAction::CreateNew}, shown.flowsRun);
+}
+
+TEST(frmMenu, EditWasteFactorsHasNoLetter)
+{
+    ShownMenu shown;
+    shown.open(MenuPanel::Utility);
+    for (char letter : {'e', 'w', 'f'}) {
+        shown.typeChar(letter);
+        EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Utility, 0));
+    }
+    shown.typeChar('m');
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Utility, 2));
+    QTest::keyClick(shown.focused(), Qt::Key_Tab);
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Utility, 3));
+}
+
+TEST(frmMenu, MovingWithinAPanelKeepsTheKeyHelpUntilAClick)
+{
+    ShownMenu shown;
+    ShowStatus("something else", 0);
+    shown.key(Qt::Key_Tab);
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Main, 1));
+    EXPECT_EQ("something else", shown.status());
+    shown.open(MenuPanel::Print);  // a click clears MenuHelpShown
+    EXPECT_EQ(keyHelp(" W,E,L,C,X "), shown.status());
+}
+
+TEST(frmMenu, ExitAsksAndEndsOnYes)
+{
+    ShownMenu shown;
+    shown.key(Qt::Key_Escape);  // Esc on the Main panel presses its Exit
+    ASSERT_EQ(1u, shown.requests.size());
+    EXPECT_EQ("2 Leave QUORVANT Program ? |End Program", shown.requests[0]);
+    EXPECT_FALSE(shown.ended);
+    EXPECT_TRUE(shown.onlyVisible(MenuPanel::Main));
+    EXPECT_TRUE(shown.menu.pctShadow()->isVisible());
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Main, 4));
+
+    shown.answer = MessageButton::Yes;
+    shown.typeChar('x');
+    shown.key(Qt::Key_Return);
+    EXPECT_EQ(2u, shown.requests.size());
+    EXPECT_TRUE(shown.ended);
+    EXPECT_EQ('6', theProgram().MessageText[1]);
+    EXPECT_FALSE(theProgram().customers.CustDbFile.isOpen());
+    EXPECT_FALSE(theProgram().estimates.EstIxFile.isOpen());
+}
+
+TEST(frmMenu, ExitAnsweredYesUnloadsTheMenuByDefault)
+{
+    ShownMenu shown;
+    shown.menu.setEndProgram({});
+    shown.answer = MessageButton::Yes;
+    shown.menu.menuButton(MenuPanel::Main, 4)->click();
+    EXPECT_FALSE(shown.menu.isVisible());
+    EXPECT_FALSE(shown.menu.isLoaded());
+}
+
+TEST(frmMenu, FlowRunsInsideTheCommonFrame)
+{
+    ShownMenu shown;
+    bool panelHidden = false;
+    std::string tagDuringFlow;
+    shown.menu.setFlowSource([&](MenuAction action) -> MenuFlow {
+        return [&, action](frmMenu& menu) {
+            shown.flowsRun.push_back(action);
+            panelHidden = !menu.panelBox(MenuPanel::Print)->isVisible() && !menu.pctShadow()->isVisible() &&
+                          !menu.Label1()->isVisible() && menu.lblMessage()->isVisible();
+            tagDuringFlow = theProgram().shell.pctPrintMenuTag + "/" + theProgram().shell.pctEstMenuTag;
+        };
+    });
+    shown.open(MenuPanel::Print);
+    shown.typeChar('e');
+    shown.key(Qt::Key_Return);
+    EXPECT_EQ(std::vector<MenuAction>{MenuAction::Estimates}, shown.flowsRun);
+    EXPECT_TRUE(panelHidden);
+    EXPECT_EQ("Estimate/Existing", tagDuringFlow);
+    EXPECT_TRUE(shown.onlyVisible(MenuPanel::Print));
+    EXPECT_TRUE(shown.menu.pctShadow()->isVisible());
+    EXPECT_TRUE(shown.menu.Label1()->isVisible());
+    EXPECT_EQ("Print Menu ", ui::toLatin1(shown.menu.Label1()->text()));
+    EXPECT_EQ("", theProgram().shell.pctEstMenuTag);
+    EXPECT_EQ("Estimate", theProgram().shell.pctPrintMenuTag);
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Print, 1));
+    shown.key(Qt::Key_Escape);
+    EXPECT_EQ("", theProgram().shell.pctPrintMenuTag);
+}
+
+TEST(frmMenu, UtilityFlowClearsTheStatusLineFirst)
+{
+    ShownMenu shown;
+    std::string statusDuringFlow = "unset";
+    shown.menu.setFlowSource([&](MenuAction) -> MenuFlow {
+        return [&](frmMenu& menu) { statusDuringFlow = ui::toLatin1(menu.lblMessage()->text()); };
+    });
+    shown.open(MenuPanel::Utility);
+    shown.typeChar('m');
+    shown.key(Qt::Key_Return);
+    EXPECT_EQ("", statusDuringFlow);
+    EXPECT_EQ(keyHelp(" I,L,M,X "), shown.status());  // the key help again after the click
+}
+
+TEST(frmMenu, ButtonOfAFlowNotBuiltDoesNothing)
+{
+    ShownMenu shown;
+    shown.menu.setFlowSource({});  // the program's own wiring
+    shown.open(MenuPanel::Customer);
+    shown.key(Qt::Key_Return);  // "&Edit Customer"
+    EXPECT_TRUE(shown.onlyVisible(MenuPanel::Customer));
+    EXPECT_EQ("", theProgram().shell.pctCustMenuTag);
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Customer, 0));
+}
+
+TEST(frmMenu, ClockShowsDateAndTwelveHourTime)
+{
+    struct Case {
+        ClockReading reading;
+        const char* date;
+        const char* time;
+    } cases[] = {
+        {{2001, 3, 7, 0, 5, 0}, "03-07-2001", "12:05:00am"},
+        {{2026, 12, 19, 12, 0, 0}, "12-19-2026", "12:00:00pm"},
+        {{2026, 12, 19, 23, 59, 59}, "12-19-2026", "11:59:59pm"},
+    };
+    ShownMenu shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        shown.menu.showClock(c.reading);
+        EXPECT_EQ(c.date, ui::toLatin1(shown.menu.lblDate()->text()));
+        EXPECT_EQ(c.time, ui::toLatin1(shown.menu.lblTime()->text()));
+    }
+}
+
+TEST(frmMenu, ClockTicksAboutOnceASecond)
+{
+    ShownMenu shown;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.menu.lblDate()->text() != "Date"; }, 3000));
+    EXPECT_EQ(10, shown.menu.lblDate()->text().size());
+    EXPECT_EQ(10, shown.menu.lblTime()->text().size());
+}
+
+TEST(frmMenu, FrameLightsWithTheFocusAndIdlesAfterAClick)
+{
+    ShownMenu shown;
+    EXPECT_EQ(0xE0FFFFu, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 0)));
+    EXPECT_EQ(0x40u, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 1)));
+    shown.key(Qt::Key_Tab);
+    EXPECT_EQ(0x40u, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 0)));
+    EXPECT_EQ(0xE0FFFFu, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 1)));
+}
+
+TEST(frmMenu, StatusLineModesReachTheLabel)
+{
+    ShownMenu shown;
+    ShowStatus("Printing", 0);
+    ShowStatus("Page 2", 2);
+    const std::string sep(1, StatusSeparator);
+    const std::string line = "Printing" + std::string(57, ' ') + sep + "Page 2" + std::string(8, ' ');
+    EXPECT_EQ(line, shown.status());
+    EXPECT_EQ(0xB3, shown.menu.lblMessage()->text().at(65).unicode());  // code 179 as Latin-1
+    ShowStatus("", 0);
+    EXPECT_EQ("", shown.status());
+}
+
+TEST(frmMenu, AltF2OpensTheCalculatorExceptOnTheUtilityPanel)
+{
+    ShownMenu shown;
+    bool calculatorShown = false;
+    test::whenModalShown([&](QWidget* form) {
+        calculatorShown = qobject_cast<frmCalc*>(form) != nullptr;
+        if (form)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    shown.key(Qt::Key_F2, Qt::AltModifier);
+    EXPECT_TRUE(calculatorShown);
+    EXPECT_EQ("F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", shown.status());
+
+    shown.open(MenuPanel::Utility);
+    shown.key(Qt::Key_F2, Qt::AltModifier);  // would block in a modal calculator
+    EXPECT_EQ(keyHelp(" I,L,M,X "), shown.status());
+    shown.key(Qt::Key_F2);
+    EXPECT_EQ(keyHelp(" I,L,M,X "), shown.status());
+}
+
+TEST(frmMenu, F1SaysPlainlyWhenTheHelpFileIsMissing)
+{
+    test::ScratchFolder scratch;
+    theProgram().folder = std::make_unique<DataFolder>(scratch.path());
+    ShownMenu shown;
+    shown.key(Qt::Key_F1);
+    ASSERT_EQ(1u, shown.requests.size());
+    EXPECT_EQ("0 The help file estimate.hlp is missing from the working folder.|Quorvant Help Notice",
+              shown.requests[0]);
+    theProgram().folder.reset();
+}
+
+TEST(frmMenu, F1ShowsTheTopicOfThePanel)
+{
+    theProgram().folder = std::make_unique<DataFolder>(QV_DIST_DIR);
+    ShownMenu shown;
+    shown.open(MenuPanel::Print);
+    QString title;
+    test::whenModalShown([&](QWidget* form) {
+        if (auto* viewer = qobject_cast<ui::HelpViewer*>(form)) {
+            title = viewer->topicTitle();
+            viewer->reject();
+        }
+    });
+    shown.key(Qt::Key_F1);
+    EXPECT_EQ("Print Menu", title);
+    EXPECT_TRUE(shown.requests.empty());
+    theProgram().folder.reset();
+}
+
+}  // namespace
+}  // namespace qv

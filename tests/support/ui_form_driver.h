@@ -1,0 +1,47 @@
+// Driving forms in tests on the offscreen platform: show and activate a window (access keys
+// reach a dialog only once it is active), and act on the next modal form once it is up.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace qv::test {
+
+// Shows the window and waits until it is the active one.
+inline bool showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Runs action on the next modal form once it is shown and active; call before the modal
+// show starts. The action gets the form (null when none came up within the time).
+inline void whenModalShown(std::function<void(QWidget* form)> action, int timeoutMs = 5000)
+{
+    auto* timer = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, action, timeoutMs] {
+        QWidget* form = QApplication::activeModalWidget();
+        *waited += 10;
+        if (!form && *waited < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (form) {
+            form->activateWindow();
+            if (!QTest::qWaitForWindowActive(form))
+                qWarning("the modal form never became active");
+        }
+        action(form);
+    });
+    timer->start();
+}
+
+}  // namespace qv::test

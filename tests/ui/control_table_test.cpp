@@ -1,0 +1,106 @@
+// A control table turned into widgets: kinds, places, captions, Tags, fonts, tab order.
+#include "ui/control_table.h"
+
+#include "support/ui_form_driver.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace qv::ui {
+namespace {
+
+using K = ControlKind;
+
+constexpr std::array<ControlSpec, 8> sampleTable{{
+    {.name = "lblName", .kind = K::Label, .left = 150, .top = 150, .width = 900, .height = 255,
+     .caption = "&Name", .tabIndex = 0},
+    {.name = "txtName", .kind = K::TextBox, .left = 1200, .top = 150, .width = 2400, .height = 315,
+     .tabIndex = 1, .tag = "NameBox"},
+    {.name = "fraLevel", .kind = K::Frame, .left = 150, .top = 600, .width = 3000, .height = 900,
+     .caption = "Level", .tabIndex = 2},
+    {.name = "optLevel", .kind = K::OptionButton, .left = 150, .top = 300, .width = 900, .height = 255,
+     .caption = "1", .tabIndex = 3, .index = 0, .container = "fraLevel"},
+    {.name = "optLevel", .kind = K::OptionButton, .left = 1200, .top = 300, .width = 900, .height = 255,
+     .caption = "2", .tabIndex = 4, .index = 1, .container = "fraLevel"},
+    {.name = "cmdOK", .kind = K::CommandButton, .left = 540, .top = 1650, .width = 960, .height = 465,
+     .caption = "O&k", .tabIndex = 6, .font = {"Arial", 12, true}},
+    {.name = "chkPrice", .kind = K::CheckBox, .left = 150, .top = 1200, .width = 1500, .height = 255,
+     .caption = "Prices", .tabIndex = 5, .flags = Disabled},
+    {.name = "cmdHidden", .kind = K::CommandButton, .left = 1620, .top = 1650, .width = 960, .height = 465,
+     .caption = "Hidden", .tabIndex = 7, .flags = Hidden},
+}};
+
+TEST(ControlTable, BuildsEachKindAtItsPlace)
+{
+    QWidget form;
+    const Controls controls = buildControls(&form, sampleTable);
+
+    auto* name = controls.get<QLineEdit>("txtName");
+    EXPECT_EQ(name->geometry(), QRect(80, 10, 160, 21));
+    EXPECT_EQ(name->objectName(), QStringLiteral("txtName"));
+    EXPECT_EQ(tag(name), QStringLiteral("NameBox"));
+
+    auto* second = controls.get<QRadioButton>("optLevel", 1);
+    EXPECT_EQ(second->parentWidget(), controls.get<QGroupBox>("fraLevel"));
+    EXPECT_EQ(second->pos(), QPoint(80, 20));
+    EXPECT_EQ(second->objectName(), QStringLiteral("optLevel(1)"));
+
+    auto* ok = controls.get<QPushButton>("cmdOK");
+    EXPECT_EQ(ok->text(), QStringLiteral("O&k"));
+    EXPECT_FALSE(ok->autoDefault());
+    EXPECT_EQ(QFontInfo(ok->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(ok->font().bold());
+
+    EXPECT_FALSE(controls.get<QCheckBox>("chkPrice")->isEnabled());
+    EXPECT_TRUE(controls.get<QPushButton>("cmdHidden")->isHidden());
+    EXPECT_EQ(controls.find("nothing"), nullptr);
+    EXPECT_THROW(controls.get<QPushButton>("txtName"), std::logic_error);
+}
+
+TEST(ControlTable, TagsCanBeReadAndChanged)
+{
+    QWidget form;
+    const Controls controls = buildControls(&form, sampleTable);
+    auto* ok = controls.get<QPushButton>("cmdOK");
+    EXPECT_EQ(tag(ok), QString());
+    setTag(ok, QStringLiteral("OK"));
+    EXPECT_EQ(tag(ok), QStringLiteral("OK"));
+}
+
+TEST(ControlTable, TabMovesInTabIndexOrderPastDisabledAndHidden)
+{
+    QWidget form;
+    const Controls controls = buildControls(&form, sampleTable);
+    ASSERT_TRUE(test::showActive(form));
+    EXPECT_EQ(controls.firstInTabOrder(), controls.find("txtName"));
+    controls.find("txtName")->setFocus();
+    // An option group is one tab stop, as the user expects of a group of choices.
+    const char* expected[] = {"optLevel(0)", "cmdOK", "txtName"};
+    for (const char* next : expected) {
+        SCOPED_TRACE(next);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
+    }
+}
+
+TEST(ControlTable, LabelAccessKeyFocusesTheNextControl)
+{
+    QWidget form;
+    const Controls controls = buildControls(&form, sampleTable);
+    auto* label = controls.get<QLabel>("lblName");
+    EXPECT_EQ(label->buddy(), controls.find("txtName"));
+    ASSERT_TRUE(test::showActive(form));
+    controls.find("cmdOK")->setFocus();
+    QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), controls.find("txtName"));
+}
+
+}  // namespace
+}  // namespace qv::ui

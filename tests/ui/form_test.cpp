@@ -1,0 +1,174 @@
+// The form base: Load and Unload, the modal show, and the keys every form shares.
+#include "ui/form.h"
+
+#include "support/ui_form_driver.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace qv::ui {
+namespace {
+
+using K = ControlKind;
+
+constexpr std::array<ControlSpec, 5> entryTable{{
+    {"txtFirst", K::TextBox, 150, 150, 1500, 315, "", 0},
+    {"txtSecond", K::TextBox, 150, 600, 1500, 315, "", 1},
+    {"chkFlag", K::CheckBox, 150, 1050, 1500, 255, "Flag", 2},
+    {"cmdOK", K::CommandButton, 150, 1500, 960, 465, "&Ok", 3},
+    {"cmdCancel", K::CommandButton, 1200, 1500, 960, 465, "&Cancel", 4},
+}};
+
+// A small entry form as the program's forms are built.
+class EntryForm : public Form {
+public:
+    enum class Buttons { DefaultAndCancel, None };
+
+    explicit EntryForm(Buttons buttons = Buttons::DefaultAndCancel)
+    {
+        setDesignGeometry(1000, 1000, 4000, 3000);
+        setControlBox(ControlBox::None);
+        const Controls& built = buildControls(entryTable);
+        ok = built.get<QPushButton>("cmdOK");
+        cancel = built.get<QPushButton>("cmdCancel");
+        if (buttons == Buttons::DefaultAndCancel) {
+            setDefaultButton(ok);
+            setCancelButton(cancel);
+        }
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++okClicks; });
+        QObject::connect(cancel, &QPushButton::clicked, [this] {
+            ++cancelClicks;
+            unload();
+        });
+    }
+    QWidget* control(const char* name) const { return controls().find(name); }
+
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    int okClicks = 0;
+    int cancelClicks = 0;
+    int loads = 0;
+    int unloads = 0;
+
+protected:
+    void formLoad() override { ++loads; }
+    void formUnload() override { ++unloads; }
+};
+
+TEST(FormKeys, EscPressesTheCancelButton)
+{
+    EntryForm form;
+    form.load();
+    ASSERT_TRUE(test::showActive(form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(form.cancelClicks, 1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(FormKeys, EscDoesNothingWithoutACancelButton)
+{
+    EntryForm form(EntryForm::Buttons::None);
+    ASSERT_TRUE(test::showActive(form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(form.cancelClicks, 0);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(FormKeys, WindowCloseDoesWhatCancelDoes)
+{
+    EntryForm form;
+    form.load();
+    ASSERT_TRUE(test::showActive(form));
+    form.close();
+    EXPECT_EQ(form.cancelClicks, 1);
+    EXPECT_EQ(form.unloads, 1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(FormKeys, WindowCloseDoesNothingWithoutACancelButton)
+{
+    EntryForm form(EntryForm::Buttons::None);
+    ASSERT_TRUE(test::showActive(form));
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST(FormKeys, EnterInAnEntryFieldMovesToTheNextControl)
+{
+    EntryForm form;
+    ASSERT_TRUE(test::showActive(form));
+    EXPECT_EQ(QApplication::focusWidget(), form.control("txtFirst"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.control("txtSecond"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.control("chkFlag"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.ok);
+    EXPECT_EQ(form.okClicks, 0);
+}
+
+TEST(FormKeys, EnterOnAButtonPressesThatButton)
+{
+    EntryForm form;
+    form.load();
+    ASSERT_TRUE(test::showActive(form));
+    form.ok->setFocus();
+    QTest::keyClick(form.ok, Qt::Key_Return);
+    EXPECT_EQ(form.okClicks, 1);
+    form.cancel->setFocus();
+    QTest::keyClick(form.cancel, Qt::Key_Return);
+    EXPECT_EQ(form.okClicks, 1);
+    EXPECT_EQ(form.cancelClicks, 1);
+}
+
+TEST(FormKeys, EnterWhereTheControlAsksPressesTheDefaultButton)
+{
+    EntryForm form;
+    setEnterKey(form.control("txtSecond"), EnterKey::PressesDefault);
+    ASSERT_TRUE(test::showActive(form));
+    form.control("txtSecond")->setFocus();
+    QTest::keyClick(form.control("txtSecond"), Qt::Key_Return);
+    EXPECT_EQ(form.okClicks, 1);
+    EXPECT_EQ(QApplication::focusWidget(), form.control("txtSecond"));
+}
+
+TEST(FormKeys, AccessKeyPressesItsButton)
+{
+    EntryForm form;
+    ASSERT_TRUE(test::showActive(form));
+    QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(form.okClicks, 1);
+}
+
+TEST(FormLifecycle, ModalShowLoadsOnceAndReturnsOnUnload)
+{
+    EntryForm form;
+    QWidget* shown = nullptr;
+    test::whenModalShown([&](QWidget* modal) {
+        shown = modal;
+        if (modal)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    form.showModal();
+    EXPECT_EQ(shown, &form);
+    EXPECT_EQ(form.loads, 1);
+    EXPECT_EQ(form.unloads, 1);
+    EXPECT_FALSE(form.isLoaded());
+
+    test::whenModalShown([&](QWidget*) { form.cancel->click(); });
+    form.showModal();
+    EXPECT_EQ(form.loads, 2);
+}
+
+TEST(FormLifecycle, DesignSizeIsTheOuterWindow)
+{
+    EntryForm form;
+    EXPECT_EQ(form.size(), twipsSize(4000 - NonClientWidthTwips, 3000 - NonClientHeightTwips));
+}
+
+}  // namespace
+}  // namespace qv::ui
