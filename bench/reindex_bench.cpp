@@ -90,10 +90,27 @@ BenchFolder& folderFor(int estimates)
     return *slot;
 }
 
+// A usual start: the indexes on disk are in order already, so the rebuild only reads and compares.
 void BM_ReindexDataFiles(benchmark::State& state)
 {
     BenchFolder& bench = folderFor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
+        FileStatus status = ReindexDataFiles(bench.folder, ProgramSettings{});
+        if (!status)
+            state.SkipWithError(status.describe().c_str());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// A start after the indexes were lost: both written, flushed and renamed anew.
+void BM_ReindexDataFilesWithoutIndexes(benchmark::State& state)
+{
+    BenchFolder& bench = folderFor(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(bench.path / "customer.ix");
+        std::filesystem::remove(bench.path / "estimate.ix");
+        state.ResumeTiming();
         FileStatus status = ReindexDataFiles(bench.folder, ProgramSettings{});
         if (!status)
             state.SkipWithError(status.describe().c_str());
@@ -143,6 +160,12 @@ void BM_AppendEstimate(benchmark::State& state)
 }
 
 BENCHMARK(BM_ReindexDataFiles)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ReindexDataFilesWithoutIndexes)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(BM_ReadBothDataFiles)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendEstimate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

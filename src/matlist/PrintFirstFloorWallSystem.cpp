@@ -8,6 +8,7 @@
 #include "refdata/formula_adjustments.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace qv {
@@ -165,7 +166,7 @@ void PrintFirstFloorWallSystem(ReportContext& report)
         if (specs.BracingNo == 2)
             TakeoffLine(report, letInBraces, "pcs.", bracing, NoSlot, "(Bracing, Blk.)", "DIAG. METAL BRACING");
         if (specs.BracingNo > 2) {
-            // Rounded down, no half added: a corner sheet is only ordered whole.
+            // Rounded down with no half added, unlike the lines around it.
             const std::string cornerSheets = "4X8- " + bracing;
             TakeoffLine(report, Floor(specs.CornerCount * 8.0 * wallHeight / 32), "pcs.", cornerSheets, NoSlot,
                         "(Corner Bracing)", cornerSheets);
@@ -208,6 +209,7 @@ void PrintFirstFloorWallSystem(ReportContext& report)
                         sheathing);
         }
 
+        // Summed in 32 bits: three areas near 32767 pass the 16-bit range.
         const std::int32_t wrapArea = std::int32_t{specs.GableArea} + specs.SidingArea2 + specs.SidingArea;
         TakeoffLine(report, RoundHalfUp(wrapArea / 1700.0), "rolls", "9'X 190' HOUSE WRAP", 24, "(House Wrap)",
                     "9'X 190' HOUSE WRAP");
@@ -237,7 +239,8 @@ void PrintFirstFloorWallSystem(ReportContext& report)
             const std::int32_t heated = static_cast<std::int32_t>(RoundHalfUp(specs.HeatedArea / 100.0));
             const std::int32_t garage = static_cast<std::int32_t>(RoundHalfUp(specs.GarageArea / 100.0));
             const std::int32_t carport = static_cast<std::int32_t>(RoundHalfUp(specs.CarportPorchArea / 100.0));
-            // Counts are adjusted from the unadjusted pounds and print beside the adjusted pounds.
+            // Pounds and counts in 32 bits (the counts pass 32767 from 669 pounds of 16d on). Counts
+            // are adjusted from the unadjusted pounds and print beside the adjusted pounds.
             const std::int32_t pounds16 = 9 * heated + 5 * garage + 3 * carport;
             const double count16 = AdjustedQuantity(report, pounds16 * 49.0, 14);
             TakeoffLine(report, pounds16, "lbs.", {ListingForm(count16) + "AG Count", 35, "16d COMMON NAILS"}, 14,

@@ -108,7 +108,8 @@ void PrintSecondFloorFloorSystem(ReportContext& report)
             TakeoffLine(report, RoundHalfUp(specs.HeatedArea2 / 29.0 / 5), "tubes", "29 OZ. CONSTRUCTION ADHESIVE", 34,
                         "(Floor Adhesive)", "29 OZ. CONSTRUCTION ADHESIVE");
 
-        // Counts are adjusted from the unadjusted pounds and print beside the adjusted pounds.
+        // In 32 bits (the 16d count passes 32767 from 7,450 sq ft on). Counts are adjusted from the
+        // unadjusted pounds and print beside the adjusted pounds.
         const std::int32_t hundreds = static_cast<std::int32_t>(RoundHalfUp(specs.HeatedArea2 / 100.0));
         const std::int32_t pounds16 = 9 * hundreds;
         const double count16 = AdjustedQuantity(report, pounds16 * 49.0, 35);

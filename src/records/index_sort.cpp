@@ -154,7 +154,8 @@ FileStatus IndexSorter::add(ConstBytes entries)
     return {};
 }
 
-std::vector<std::uint32_t> IndexSorter::sortedOrder() const
+// The gathered chunk's entries in order, in one block.
+std::vector<std::uint8_t> IndexSorter::sortedChunk() const
 {
     std::vector<std::uint32_t> order(buffered_);
     std::iota(order.begin(), order.end(), 0U);
@@ -162,7 +163,10 @@ std::vector<std::uint32_t> IndexSorter::sortedOrder() const
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
         return compareEntries(base + a * entryLength_, base + b * entryLength_, entryLength_, numericKey_) < 0;
     });
-    return order;
+    std::vector<std::uint8_t> sorted(buffered_ * entryLength_);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        std::memcpy(sorted.data() + i * entryLength_, base + order[i] * entryLength_, entryLength_);
+    return sorted;
 }
 
 // Sorts the gathered chunk and appends it to the chunks file in one write.
@@ -171,12 +175,9 @@ FileStatus IndexSorter::spillChunk()
     if (!chunkFile_.isOpen())
         if (auto status = folder_.create(SortChunksName, chunkFile_); !status)
             return status;
-    std::vector<std::uint8_t> sorted(buffered_ * entryLength_);
-    auto order = sortedOrder();
-    for (std::size_t i = 0; i < order.size(); ++i)
-        std::memcpy(sorted.data() + i * entryLength_, buffer_.data() + order[i] * entryLength_, entryLength_);
-    Chunk chunk{chunks_.empty() ? 0 : chunks_.back().first + chunks_.back().count, buffered_};
-    if (auto status = chunkFile_.write(static_cast<std::int64_t>(chunk.first * entryLength_) + 1, sorted); !status)
+    const Chunk chunk{chunks_.empty() ? 0 : chunks_.back().first + chunks_.back().count, buffered_};
+    if (auto status = chunkFile_.write(static_cast<std::int64_t>(chunk.first * entryLength_) + 1, sortedChunk());
+        !status)
         return status;
     chunks_.push_back(chunk);
     buffered_ = 0;
@@ -185,11 +186,7 @@ FileStatus IndexSorter::spillChunk()
 
 FileStatus IndexSorter::writeSortedChunk(SortedOutput& output)
 {
-    std::vector<std::uint8_t> sorted(buffered_ * entryLength_);
-    auto order = sortedOrder();
-    for (std::size_t i = 0; i < order.size(); ++i)
-        std::memcpy(sorted.data() + i * entryLength_, buffer_.data() + order[i] * entryLength_, entryLength_);
-    return sorted.empty() ? FileStatus{} : output.write(sorted);
+    return buffered_ == 0 ? FileStatus{} : output.write(sortedChunk());
 }
 
 FileStatus IndexSorter::mergeChunks(SortedOutput& output)

@@ -52,7 +52,7 @@ private:
     FileStatus spillChunk();
     FileStatus writeSortedChunk(SortedOutput& output);
     FileStatus mergeChunks(SortedOutput& output);
-    std::vector<std::uint32_t> sortedOrder() const;
+    std::vector<std::uint8_t> sortedChunk() const;
     void discardScratch();
 
     const DataFolder& folder_;

@@ -147,7 +147,11 @@ frmPrices::frmPrices(const DataFolder& folder, PriceTables& tables, Services ser
         if (state_.PriceFindMode)
             txtInum_LostFocus();
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) { focusChanged(old); });
+    // Leaving a box for another control counts; the program losing the focus does not.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now)
+            focusChanged(old);
+    });
 }
 
 QPushButton* frmPrices::button(const char* name) const { return controls().get<QPushButton>(name); }

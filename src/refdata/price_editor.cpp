@@ -31,7 +31,7 @@ PriceEditorOpenResult openPriceEditor(const DataFolder& folder, PriceTables& tab
     PriceEditorOpenResult result;
     result.message = describePriceLoad(status);
     if (status.result == PriceLoadResult::FileMissing || status.result == PriceLoadResult::ReadFailed) {
-        result.result = PriceEditorOpen::FileMissing;
+        result.result = PriceEditorOpen::NotOpened;
         return result;
     }
     state.SaveRefused = status.result == PriceLoadResult::TooManyLines;

@@ -26,7 +26,8 @@ struct PriceEditorState {
     bool SaveRefused = false;
 };
 
-enum class PriceEditorOpen { Opened, FileMissing };
+// NotOpened: qvdata03.db is missing or cannot be read.
+enum class PriceEditorOpen { Opened, NotOpened };
 
 struct PriceEditorOpenResult {
     PriceEditorOpen result = PriceEditorOpen::Opened;

@@ -1,5 +1,6 @@
 #include "shell/calculator.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -51,33 +52,31 @@ double readNumberPrefix(std::string_view text)
     }
     if (!anyDigit)
         return 0;
-    const std::size_t mantissaLength = number.size();
+    const std::string mantissa = number;
     // An exponent counts only with at least one digit: "1E" reads as 1.
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    int exponent = 0;
+    if (i + 1 < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         std::size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < text.size() && (text[j] == '-' || text[j] == '+'))
-            exponent += text[j++];
+        const bool negative = text[j] == '-';
+        if (text[j] == '-' || text[j] == '+')
+            ++j;
         if (j < text.size() && isDigit(text[j])) {
-            for (; j < text.size() && isDigit(text[j]); ++j)
-                exponent += text[j];
-            number += exponent;
+            number += 'e';
+            if (negative)
+                number += '-';
+            for (; j < text.size() && isDigit(text[j]); ++j) {
+                number += text[j];
+                exponent = std::min(exponent * 10 + (text[j] - '0'), 100000);
+            }
+            if (negative)
+                exponent = -exponent;
         }
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        int exponent = 0;
-        if (number.size() > mantissaLength) {
-            const std::string_view digits(number.data() + mantissaLength + 1, number.size() - mantissaLength - 1);
-            const bool negativeExponent = !digits.empty() && digits[0] == '-';
-            exponent = digits.size() > 6 ? 1000000 : std::atoi(std::string(digits).c_str());
-            if (negativeExponent && exponent > 0)
-                exponent = -exponent;
-        }
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
         const bool negative = number[0] == '-';
-        if (decimalMagnitude(std::string_view(number).substr(0, mantissaLength), exponent) > 0)
+        if (decimalMagnitude(mantissa, exponent) > 0)
             return negative ? -HUGE_VAL : HUGE_VAL;
         return negative ? -0.0 : 0.0;
     }

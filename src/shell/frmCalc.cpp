@@ -25,11 +25,13 @@ constexpr ui::FontSpec SmallKeyFont{"MS Sans Serif", 13.5, true};
 constexpr ui::FontSpec LeaveFont{"MS Sans Serif", 8.25, true};
 constexpr int Key = 555;  // keys are about 555 twips square
 constexpr unsigned Keypad = ui::NoTabStop;
+constexpr int ClientHeight = 4065;
 
 // The key trap comes first in tab order and lies below the visible area, so it holds the
 // focus and receives the keys; no button is a tab stop.
 constexpr std::array<ui::ControlSpec, 25> controlsOf_frmCalc{{
-    {.name = "imgBackground", .kind = ControlKind::Image, .left = 0, .top = 0, .width = 3450, .height = 3780},
+    {.name = "imgBackground", .kind = ControlKind::Image, .left = 0, .top = 0, .width = 3450,
+     .height = ClientHeight},
     {.name = "pctKeyTrap", .kind = ControlKind::PictureBox, .left = 720, .top = 5040, .width = 300, .height = 300,
      .tabIndex = 0},
     {.name = "Picture1", .kind = ControlKind::PictureBox, .left = 135, .top = 120, .width = 3255, .height = 585},
@@ -92,10 +94,12 @@ frmCalc::frmCalc(char decimalChar, QWidget* parent) : ui::Form(parent), decimalC
 {
     setCaption(QStringLiteral("Calculator"));
     setControlBox(ui::ControlBox::Shown);
-    setDesignGeometry(2955, 1425, 3540, 4170);
+    // 3540 by 4170 outside as designed, made taller so the leave buttons (down to 3975)
+    // stand inside the client area.
+    setDesignGeometry(2955, 1425, 3540, ClientHeight + ui::NonClientHeightTwips);
     ui::setHelpContext(this, HelpContext::Calculator);
     const ui::Controls& controls = buildControls(controlsOf_frmCalc);
-    controls.get<QLabel>("imgBackground")->setPixmap(mainMenuPicture());
+    controls.get<ui::PictureBox>("imgBackground")->setPicture(mainMenuPicture());
     ui::setBackColour(controls.find("Picture1"), 0x202020);
     pctKeyTrap_ = controls.find("pctKeyTrap");
     lblReadout_ = controls.get<QLabel>("lblReadout");

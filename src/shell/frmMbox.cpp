@@ -1,5 +1,6 @@
 #include "shell/frmMbox.h"
 
+#include "shell/qt_menu_pictures.h"
 #include "ui/button_highlight.h"
 #include "ui/colours.h"
 #include "ui/focus_helpers.h"
@@ -68,6 +69,13 @@ frmMbox::frmMbox(std::string& messageText, QWidget* parent) : ui::Form(parent), 
 
 void frmMbox::formLoad()
 {
+    // The main menu's picture, drawn from the top left over the form's grey.
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, QBrush(mainMenuPicture()));
+    setPalette(palette);
+    // White reads on the dark blueprint; the design names no text colour.
+    ui::setForeColour(lblMSG_, 0xFFFFFF);
+
     const MessageRequest request = readMessageRequest(messageText_);
     lblMSG_->setText(ui::fromLatin1(request.text));
     if (request.caption)

@@ -141,7 +141,7 @@ void frmMenu::buildMenuControls()
 {
     static const std::vector<ui::ControlSpec> table = menuControlTable();
     const ui::Controls& controls = buildControls(table);
-    controls.get<QLabel>("imgBackground")->setPixmap(mainMenuPicture());
+    controls.get<ui::PictureBox>("imgBackground")->setPicture(mainMenuPicture());
     pctShadow_ = controls.find("pctShadow");
     Label1_ = controls.get<QLabel>("Label1");
     lblDate_ = controls.get<QLabel>("lblDate");
@@ -149,7 +149,7 @@ void frmMenu::buildMenuControls()
     lblMessage_ = controls.get<QLabel>("lblMessage");
     lblMessage_->setFrameStyle(QFrame::Box | QFrame::Plain);
     Picture1_ = controls.find("Picture1", 0);
-    static_cast<ui::PictureBox*>(Picture1_)->setPicture(secondMenuPicture());
+    qobject_cast<ui::PictureBox*>(Picture1_)->setPicture(secondMenuPicture());
     ui::setBackColour(pctShadow_, 0x4080);
     for (QLabel* label : {Label1_, lblDate_, lblTime_})
         ui::setForeColour(label, 0xFFFFFF);  // readable on the blueprint
@@ -195,7 +195,7 @@ void frmMenu::formLoad()
 {
     const ColourSettings& colours = theProgram().colours;
     for (QWidget* panel : panels_) {
-        static_cast<ui::PictureBox*>(panel)->setPicture(mainMenuPicture());
+        qobject_cast<ui::PictureBox*>(panel)->setPicture(mainMenuPicture());
         ui::setBackColour(panel, colours.ColorScheme[0]);
     }
     ui::setBackColour(lblMessage_, colours.ColorScheme[1]);

@@ -64,7 +64,7 @@ void frmStart::formLoad()
     QPalette palette = this->palette();
     palette.setBrush(QPalette::Window, QBrush(drawStartBackground(size(), colours_.ColorScheme[0])));
     setPalette(palette);
-    controls().get<QLabel>("imgTitle")->setPixmap(
+    controls().get<ui::PictureBox>("imgTitle")->setPicture(
         drawStartTitle(ui::twipsSize(5325, 1545), colours_.ColorScheme[1]));
 }
 

@@ -103,11 +103,8 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent)
     case ControlKind::ComboBox: return new QComboBox(parent);
     case ControlKind::ListBox: return new QListWidget(parent);
     case ControlKind::PictureBox: return new PictureBox(parent);
-    case ControlKind::Image: {
-        auto* image = new QLabel(parent);
-        image->setScaledContents(true);
-        return image;
-    }
+    // Drawn as it is even inside a disabled picture box, where a QLabel would grey it.
+    case ControlKind::Image: return new PictureBox(parent);
     }
     return new QWidget(parent);
 }

@@ -27,7 +27,7 @@ enum class ControlKind {
     ComboBox,      // QComboBox
     ListBox,       // QListWidget
     PictureBox,    // PictureBox: can take the focus, as the start form's title picture does
-    Image,         // QLabel holding a picture, never focused
+    Image,         // PictureBox that never takes the focus, its picture stretched
 };
 
 // Design-time properties beyond place and caption.

@@ -32,6 +32,7 @@ void Form::load()
     if (loaded_)
         return;
     loaded_ = true;
+    placeFocusOnShow_ = true;
     formLoad();
 }
 
@@ -58,12 +59,7 @@ void Form::unload()
     closingByProgram_ = false;
 }
 
-void Form::hideForm()
-{
-    closingByProgram_ = true;
-    hide();
-    closingByProgram_ = false;
-}
+void Form::hideForm() { hide(); }
 
 const Controls& Form::buildControls(std::span<const ControlSpec> table)
 {
@@ -137,6 +133,9 @@ void Form::closeEvent(QCloseEvent* event)
 void Form::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!placeFocusOnShow_)
+        return;
+    placeFocusOnShow_ = false;
     // The first control in tab order takes the focus, whatever Qt would pick.
     QWidget* first = initialFocus_ ? initialFocus_.data() : controls_.firstInTabOrder();
     if (first)

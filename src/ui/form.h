@@ -69,7 +69,8 @@ protected:
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     // Esc and the window's close press this button; without one they do nothing.
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
-    // The control focused when the form is shown; by default the first in tab order.
+    // The control focused when the form is first shown after its load; by default the
+    // first in tab order. Shown again after hideForm, the form keeps its last focus.
     void setInitialFocus(QWidget* control) { initialFocus_ = control; }
 
     void keyPressEvent(QKeyEvent* event) override;
@@ -85,6 +86,8 @@ private:
     QPointer<QWidget> initialFocus_;
     bool loaded_ = false;
     bool closingByProgram_ = false;
+    // The first show after a load places the focus; a later show keeps the last one.
+    bool placeFocusOnShow_ = true;
 };
 
 // Window frame the design sizes include: borders and title bar of a fixed dialog.

@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -96,8 +97,11 @@ HelpViewer::HelpViewer(const HelpTopic& topic, QWidget* parent) : QDialog(parent
     title_->setFont(formFont({"Arial", 13.5, true}));
     text_ = new QPlainTextEdit(fromLatin1(topic.text), this);
     text_->setReadOnly(true);
-    text_->setFont(printerFont());  // the topics align columns with blanks
-    text_->setMinimumSize(620, 320);
+    // The topics align columns with blanks and break their own lines (at most 78 columns).
+    text_->setFont(printerFont());
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QFontMetrics metrics(text_->font());
+    text_->setMinimumSize(metrics.horizontalAdvance(QString(82, 'x')) + 24, metrics.lineSpacing() * 24);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -258,7 +258,8 @@ TEST(PrintFirstFloorWallSystem, VaporFilmIsOneRollAdjusted)
         ReportFixture fixture;
         fixture.estimate = test::slabWithGarageEstimate();
         fixture.setAdjustment(15, c.percent);
-        EXPECT_TRUE(printsLine(printWalls(fixture), takeoffRow(c.line, "12 INCH BLACK VAPOR FILM ", "*(Vapor barrier)")));
+        const std::string film = takeoffRow(c.line, "12 INCH BLACK VAPOR FILM ", "*(Vapor barrier)");
+        EXPECT_TRUE(printsLine(printWalls(fixture), film));
     }
 }
 

@@ -164,6 +164,48 @@ TEST(MaterialsList, NoMatchingItemLeavesNoGrandTotal)
         EXPECT_EQ(line.find("GRAND TOTAL"), std::string::npos);
 }
 
+// Only the floor sheathing is priced: 52 sheets. The sub total brings the count to 58, so the
+// page breaks before the grand total, whose 2 extra counted lines follow the new header.
+TEST(MaterialsList, GrandTotalLineAfterABreakAndWideFiguresWhole)
+{
+    struct Case { const char* name; const char* price; const char* figure; };
+    const Case cases[] = {
+        {"ordinary total ends in column 78", "25", "1,300.00"},
+        {"total of 12 characters prints whole, ending in column 78", "99999", "5,199,948.00"},
+    };
+    const std::string rule(80, '-');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintRun run;
+        run.scratch.write("qvdata03.db",
+                          test::bytesOf(test::priceLine({"3/4 T&G OSB", "OSB", {c.price, c.price, "", "", ""}, ""})));
+        run.print(FirstFloorFloorBit | PricesBit);
+        const std::string figure = c.figure;
+        const int start = 79 - static_cast<int>(figure.size());
+        const std::vector<std::string> tail{
+            rule,
+            test::at(start, figure, test::at(20, "Sub Total for 1st FLOOR - FLOOR SYSTEM")),
+            rule,
+            "",
+            "<FF>",
+            test::at(74, "Page:2", "12-19-2026"),
+            rule,
+            "     PLAN NUMBER:    A-1001",
+            "     DESCRIPTION:    1S Crawl W/ Att Garage",
+            rule,
+            "",
+            "",
+            test::at(start, figure, test::at(20, "GRAND TOTAL ----------------")),
+            rule,
+            "",
+        };
+        const auto lines = run.fixture.lines();
+        ASSERT_GE(lines.size(), tail.size());
+        EXPECT_TRUE(sameLines(tail, std::vector<std::string>(lines.end() - static_cast<long>(tail.size()), lines.end())));
+        EXPECT_EQ(run.fixture.state.LineCount, 5 + 2 + 2 + 2);
+    }
+}
+
 TEST(MaterialsList, PrinterFailureDropsTheJobAndSaysSo)
 {
     PrintRun run;

@@ -212,7 +212,9 @@ TEST(PrintSecondFloorFloorSystem, UnknownIJoistDepthGetsNoPriceLine)
     fixture.prices = test::priceTables(test::wallsPriceItems());
     const auto lines = printFloor(fixture, SecondFloorFloorBit | PricesBit);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].find("(Blocking)") != std::string::npos || lines[i].find("(2-Flr. I Joist)") != std::string::npos) {
+        const bool iJoistLine =
+            lines[i].find("(Blocking)") != std::string::npos || lines[i].find("(2-Flr. I Joist)") != std::string::npos;
+        if (iJoistLine) {
             SCOPED_TRACE(lines[i]);
             EXPECT_EQ(lines[i + 1], "");
         }
@@ -235,7 +237,8 @@ TEST(PrintSecondFloorFloorSystem, TopOfTheFieldRangesPrintsEveryLine)
 {
     const auto topOfRange = [](EstimateRecord& e) {
         EstimateSpecs& s = e.Specs;
-        for (std::int16_t* field : {&s.ExtWallFeet2, &s.BearingRunFeet, &s.CornerCount2, &s.KneeWallFeet, &s.HeatedArea2})
+        for (std::int16_t* field :
+             {&s.ExtWallFeet2, &s.BearingRunFeet, &s.CornerCount2, &s.KneeWallFeet, &s.HeatedArea2})
             *field = 32767;
         s.JoistBayFeet2.fill(32767);
         s.JoistLength2.fill(32767);

@@ -19,6 +19,8 @@ using test::runSections;
 using test::stored;
 using test::takeoffRow;
 
+constexpr std::uint16_t WallsAndUpperFloors = FirstFloorWallBit | SecondFloorFloorBit | SecondFloorWallBit;
+
 std::vector<std::string> printWalls(ReportFixture& fixture, std::uint16_t mask = SecondFloorWallBit)
 {
     return runSections(fixture, mask, {PrintSecondFloorWallSystem});
@@ -242,9 +244,9 @@ TEST(PrintSecondFloorWallSystem, GoldenUpperFloorPlans)
         fixture.prices = test::priceTables(test::wallsPriceItems());
         for (const auto& [slot, percent] : c.adjustments)
             fixture.setAdjustment(slot, percent);
-        const std::uint16_t mask = FirstFloorWallBit | SecondFloorFloorBit | SecondFloorWallBit | (c.priced ? PricesBit : 0);
-        const auto lines = runSections(fixture, mask,
-                                       {PrintFirstFloorWallSystem, PrintSecondFloorFloorSystem, PrintSecondFloorWallSystem});
+        const std::uint16_t mask = WallsAndUpperFloors | (c.priced ? PricesBit : 0);
+        const auto lines = runSections(fixture, mask, {PrintFirstFloorWallSystem, PrintSecondFloorFloorSystem,
+                                                       PrintSecondFloorWallSystem});
         EXPECT_TRUE(test::sameLines(test::goldenLines(c.golden), lines));
     }
 }
@@ -279,7 +281,8 @@ TEST(PrintSecondFloorWallSystem, TopOfTheFieldRangesPrintsEveryLine)
         EstimateRecord& e = fixture.estimate;
         e = test::twoStoryCrawlEstimate();
         e.CheckFlags = PlanTypeFlags::Crawl2Story | PlanTypeFlags::HalfStoryFieldFramed;
-        for (std::int16_t* field : {&e.Specs.ExtWallFeet2, &e.Specs.IntWallFeet2, &e.Specs.KneeWallFeet, &e.Specs.CornerCount2})
+        for (std::int16_t* field :
+             {&e.Specs.ExtWallFeet2, &e.Specs.IntWallFeet2, &e.Specs.KneeWallFeet, &e.Specs.CornerCount2})
             *field = 32767;
         e.Specs.BracingNo = static_cast<std::int16_t>(c.bracingNo);
         const auto lines = printWalls(fixture);
@@ -313,19 +316,23 @@ TEST(PrintSecondFloorWallSystem, EveryNumericFieldAtTheTopOfItsRange)
                 (specs.*field.lengths).fill(32767);
         }
         fixture.prices = test::priceTables(test::wallsPriceItems());
-        const auto lines = runSections(fixture, FirstFloorWallBit | SecondFloorFloorBit | SecondFloorWallBit | PricesBit,
-                                       {PrintFirstFloorWallSystem, PrintSecondFloorFloorSystem, PrintSecondFloorWallSystem});
+        const auto lines = runSections(fixture, WallsAndUpperFloors | PricesBit,
+                                       {PrintFirstFloorWallSystem, PrintSecondFloorFloorSystem,
+                                        PrintSecondFloorWallSystem});
         int takeoffLines = 0;
         for (const auto& line : lines) {
             EXPECT_EQ(line.find("inf"), std::string::npos) << line;
             EXPECT_EQ(line.find("nan"), std::string::npos) << line;
-            if (line.find(" (") != std::string::npos && line.size() >= 60 && line.find("Sub Total") == std::string::npos) {
+            const bool takeoffLine = line.find(" (") != std::string::npos && line.size() >= 60 &&
+                                     line.find("Sub Total") == std::string::npos;
+            if (takeoffLine) {
                 ++takeoffLines;
                 EXPECT_TRUE(std::regex_search(line, quantity)) << line;
             }
         }
         EXPECT_GE(takeoffLines, 30);
-        EXPECT_TRUE(printsLine(lines, test::nailRow(" 2952 lbs.", " 144648 ", "16d COMMON NAILS", " (2nd Flr. Nails)")));
+        const std::string nails = test::nailRow(" 2952 lbs.", " 144648 ", "16d COMMON NAILS", " (2nd Flr. Nails)");
+        EXPECT_TRUE(printsLine(lines, nails));
         EXPECT_TRUE(printsLine(lines, takeoffRow(" 65534 pcs.", "1/2 CDX", " (Corner Braces)")));
     }
 }

@@ -82,6 +82,59 @@ TEST(Specifications, SlabPlanLinesAndCount)
     EXPECT_EQ(fixture.state.LineCount, 18 + 2 + 15 + 2 + 2);
 }
 
+// Two stories on pier and curtain with a triple girder, 2nd-floor joists, garage and carport:
+// every line of the block in its order but the three other girder words.
+TEST(Specifications, TwoStoryCrawlSpacePrintsAllButThreeLinesInOrder)
+{
+    ReportFixture fixture;
+    EstimateRecord& e = fixture.estimate;
+    e.CheckFlags = PlanTypeFlags::Crawl2Story | PlanTypeFlags::AttachedGarage | PlanTypeFlags::AttachedCarport;
+    EstimateSpecs& s = e.Specs;
+    s.Stories = 2;
+    s.FloorFraming2No = 1;
+    s.JoistSize2 = stored("2X12");
+    s.ExtWallFeet2 = 150;
+    s.IntWallFeet2 = 100;
+    s.HeatedArea2 = 900;
+    s.CarportPorchNo = 1;
+    s.CarportPorchBeamFeet = 30;
+    s.CarportPorchArea = 240;
+    s.SidingArea2 = 600;
+    s.StudType2 = stored("104 5/8 STUDS");
+    EXPECT_TRUE(sameLines(
+        {
+            textLine("Floor area 1fl. heated:", "CRAWL SPACE"),
+            textLine("Foundation wall:", "PIER & CURTAIN"),
+            textLine("Size of sill:", "2X8"),
+            textLine("Major girder:", "TRIPLE"),
+            textLine("Size of girder:", "2X10"),
+            textLine("Size of fl. jst.:", "2X10"),
+            textLine("Size of 2fl. jst.:", "2X12"),
+            numberLine("LFT. exterior walls:", "330"),
+            numberLine("LFT. interior walls:", "220"),
+            numberLine("SQ. FT. heated area:", "2400"),
+            numberLine("LFT. walls garage/storage:", "44"),
+            numberLine("SQ. FT. garage/storage:", "480"),
+            numberLine("LFT. beams carport/porch:", "30"),
+            numberLine("SQ. FT. carport/porch:", "240"),
+            numberLine("LFT. dr., wdw., headers:", "60"),
+            numberLine("LFT. fascia:", "200"),
+            numberLine("SQ. FT. roof area:", "2100"),
+            numberLine("SQ. FT. gables:", "150"),
+            numberLine("SQ. FT. ext. walls siding:", "1950"),
+            textLine("Floor sheathing:", "3/4 T&G OSB"),
+            textLine("Wall sheathing:", "7/16 OSB"),
+            textLine("Roof sheathing:", "7/16 OSB"),
+            textLine("Roofing:", "25 YR SHINGLES"),
+            textLine("Shoe-plates:", "#2 SYP"),
+            textLine("Pre cut studs:", "92 5/8 STUDS"),
+            textLine("Pre cut studs-2 fl:", "104 5/8 STUDS"),
+        },
+        labelLines(fixture)));
+    // Title and the two closing breaks count 2 each, the 26 label lines 1 each.
+    EXPECT_EQ(fixture.state.LineCount, 2 + 26 + 2 + 2);
+}
+
 TEST(Specifications, ConditionalLines)
 {
     struct Case { const char* name; void (*set)(EstimateRecord&); std::string line; bool printed; };

@@ -160,6 +160,17 @@ TEST(CompanyRecord, IsReadThroughTheFirstIndexEntry)
     EXPECT_EQ(companyInfo, test::customer(0, "MY CO"));
 }
 
+TEST(CompanyRecord, AFailedFirstWriteIsReportedAndLeavesNoIndexEntry)
+{
+    ScratchFolder scratch;
+    scratch.folder().faults = test::failNth(FileOp::Write, "customer.db", 1);
+    CustomerRecord companyInfo = test::customer(5, "UNCHANGED");
+    const FileStatus status = LoadOrCreateCompanyRecord(scratch.folder(), ProgramSettings{}, companyInfo);
+    EXPECT_EQ(status.describe(), "Unable to write customer.db (injected failure)");
+    EXPECT_TRUE(scratch.bytes("customer.ix").empty());
+    EXPECT_EQ(companyInfo, test::customer(5, "UNCHANGED"));
+}
+
 TEST(CompanyRecord, AFolderThatCannotBeOpenedIsReported)
 {
     ScratchFolder scratch;

@@ -149,7 +149,7 @@ TEST(PriceEditorOpen, MissingEmptyAndOverlongLists)
     PriceTables tables;
     PriceEditorState state;
     PriceEditorOpenResult missing = openPriceEditor(scratch.folder(), tables, state);
-    EXPECT_EQ(missing.result, PriceEditorOpen::FileMissing);
+    EXPECT_EQ(missing.result, PriceEditorOpen::NotOpened);
     EXPECT_EQ(missing.message, "The price list file qvdata03.db was not found.");
     EXPECT_FALSE(scratch.has("qvdata03.db"));
 

@@ -175,8 +175,13 @@ TEST(CalculatorNumbers, ReadingTheLeadingNumber)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.value, readNumberPrefix(c.text));
     }
-    EXPECT_TRUE(std::isinf(readNumberPrefix(std::string(400, '9'))));
+    // Beyond a double: infinity when too big, zero when too small.
+    EXPECT_EQ(HUGE_VAL, readNumberPrefix(std::string(400, '9')));
+    EXPECT_EQ(HUGE_VAL, readNumberPrefix("1E400"));
+    EXPECT_EQ(-HUGE_VAL, readNumberPrefix("-1E400"));
+    EXPECT_EQ(0, readNumberPrefix("1E-400"));
     EXPECT_EQ(0, readNumberPrefix("0." + std::string(400, '0') + "1"));
+    EXPECT_EQ(HUGE_VAL, readNumberPrefix("0.0001E400"));
 }
 
 struct FormatCase {

@@ -5,6 +5,7 @@
 #include "shell/frmCalc.h"
 #include "shell/frmMbox.h"
 #include "shell/program.h"
+#include "shell/qt_main.h"
 #include "shell/status_line.h"
 #include "support/scratch_folder.h"
 #include "support/ui_form_driver.h"
@@ -372,6 +373,54 @@ TEST(frmMenu, F1ShowsTheTopicOfThePanel)
     shown.key(Qt::Key_F1);
     EXPECT_EQ("Print Menu", title);
     EXPECT_TRUE(shown.requests.empty());
+    theProgram().folder.reset();
+}
+
+TEST(frmMenu, PrinterSetupDialogCancelledChangesNothing)
+{
+    ShownMenu shown;
+    bool printDialog = false;
+    test::whenModalShown([&](QWidget* form) {
+        printDialog = form && form->inherits("QAbstractPrintDialog");
+        if (auto* dialog = qobject_cast<QDialog*>(form))
+            dialog->reject();
+    });
+    const QString before = shown.menu.printer().printerName();
+    EXPECT_FALSE(shown.menu.CMDialogPrntr());
+    EXPECT_TRUE(printDialog);
+    EXPECT_EQ(before, shown.menu.printer().printerName());
+}
+
+TEST(frmMenu, StartFormHandsOverToTheRunningMenuAndExitEndsMain)
+{
+    test::ScratchFolder scratch;
+    theProgram().shell = ShellState{};
+    std::vector<std::string> asked;
+    ScopedMessageAnswers answers([&](const std::string& request) {
+        asked.push_back(request);
+        return MessageButton::Yes;
+    });
+    QCursor::setPos(0, 0);
+    QString clock;
+    test::whenModalShown([&](QWidget* form) {
+        auto* start = form ? form->findChild<QPushButton*>(QStringLiteral("cmdOk")) : nullptr;
+        if (!start)
+            return;
+        EXPECT_TRUE(QTest::qWaitFor([start] { return start->isVisible(); }, 5000));
+        test::whenModalShown([&](QWidget* next) {
+            auto* menu = qobject_cast<frmMenu*>(next);
+            if (!menu)
+                return;
+            EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->lblTime()->text() != "time"; }, 3000));
+            clock = menu->lblTime()->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        start->click();
+    });
+    EXPECT_EQ(0, Main(theProgram(), std::make_unique<DataFolder>(scratch.path())));
+    EXPECT_EQ(10, clock.size());
+    EXPECT_EQ(std::vector<std::string>{"2 Leave QUORVANT Program ? |End Program"}, asked);
+    EXPECT_EQ(nullptr, frmMenu::instance());
     theProgram().folder.reset();
 }
 

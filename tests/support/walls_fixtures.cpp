@@ -288,7 +288,8 @@ std::string takeoffRow(std::string_view quantityAndUnit, std::string_view descri
     return at(59, markAndNote, at(15, description, std::string(quantityAndUnit)));
 }
 
-std::string nailRow(std::string_view pounds, std::string_view count, std::string_view nails, std::string_view markAndNote)
+std::string nailRow(std::string_view pounds, std::string_view count, std::string_view nails,
+                    std::string_view markAndNote)
 {
     const std::string countText = std::string(count) + "AG Count";
     return at(59, markAndNote, at(35, nails, at(15, countText, std::string(pounds))));

@@ -1,5 +1,6 @@
 // Fixtures of the wall and 2nd floor sections: the pick-list texts they test, the sample plans
 // of their golden documents, their price items, and helpers to run sections and read lines.
+// The expected texts themselves stay in the tests and the golden files.
 #pragma once
 
 #include "matlist/report_state.h"
@@ -69,6 +70,7 @@ int countLinesWith(const std::vector<std::string>& lines, std::string_view text)
 // markAndNote from column 59: " (Note)" unmarked or without a slot, "*(Note)" adjusted.
 std::string takeoffRow(std::string_view quantityAndUnit, std::string_view description, std::string_view markAndNote);
 // An expected nail line: the pounds, the count with "AG Count" at 15, the nails at 35, the note.
-std::string nailRow(std::string_view pounds, std::string_view count, std::string_view nails, std::string_view markAndNote);
+std::string nailRow(std::string_view pounds, std::string_view count, std::string_view nails,
+                    std::string_view markAndNote);
 
 }  // namespace qv::test

@@ -164,6 +164,19 @@ TEST(FormLifecycle, ModalShowLoadsOnceAndReturnsOnUnload)
     EXPECT_EQ(form.loads, 2);
 }
 
+TEST(FormLifecycle, FirstShowFocusesTheFirstControlALaterShowKeepsTheLast)
+{
+    EntryForm form;
+    form.load();
+    ASSERT_TRUE(test::showActive(form));
+    EXPECT_EQ(QApplication::focusWidget(), form.control("txtFirst"));
+    form.control("chkFlag")->setFocus();
+    form.hide();
+    form.show();
+    // The offscreen platform does not activate a window shown again; its focus child tells.
+    EXPECT_EQ(form.focusWidget(), form.control("chkFlag"));
+}
+
 TEST(FormLifecycle, DesignSizeIsTheOuterWindow)
 {
     EntryForm form;

@@ -1,0 +1,53 @@
+// Builders for the flooring, sheetrock and interior trim tests: the pick-list texts these
+// sections compare or print, a bare house to vary, the price items, and a section runner.
+#pragma once
+
+#include "matlist/report_state.h"
+#include "records/estimate_record.h"
+#include "support/matlist_fixtures.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::test {
+
+// Pick-list texts the shipped lists must carry for the finish sections.
+// - The finish option (pick list 15, text only): the driver prints the finish sections of a
+//   slab plan only when the trimmed text is exactly "FINISHED" (case-sensitive).
+// - Floor sheathing (list 1): its first two entries are the ones under which the flooring
+//   section adds felt and particleboard (FloorSheathingNo 0 to 2).
+// - Stud types (lists 3 and 32) in WallsPickTexts::StudTypes order: the sheetrock section
+//   takes 8 ft walls from positions 1, 2, 7, 8, 9 ft from 3, 4, 9, 10, 10 ft from 5, 6, 11, 12,
+//   and the 2nd floor factor 3.75 from positions 1, 2, 5, 6 and 4.1 from 3, 4, 7, 8.
+// - Base moulds (both floors): printed trimmed as the base line's item and its price key.
+namespace FinishPickTexts {
+inline constexpr std::array<std::string_view, 2> FinishOptions{"FINISHED", "UNFINISHED"};
+inline constexpr std::array<std::string_view, 3> BaseMoulds{"3-1/4 COLONIAL BASE", "2-1/4 RANCH BASE",
+                                                            "3-1/4 WM 623 BASE"};
+}  // namespace FinishPickTexts
+
+// A one-story crawl-space house with every measurement 0, FloorSheathingNo 1, OakFloorNo 2,
+// GarageNo 2, StudTypeNo 1, base "3-1/4 COLONIAL BASE" on both floors, "FINISHED", level 2.
+EstimateRecord finishBaseEstimate();
+
+// The houses of the finish-section goldens (the figures are worked out in their test).
+// Two-story crawl space, no garage: 1,200 + 800 sq ft, 200 of oak, 9 ft walls below (choice
+// 3), factor 4.1 above (choice 3), base 306 and 267 Lft.
+EstimateRecord finishTwoStoryCrawlHouse();
+// Two-story slab, "FINISHED", garage 440 sq ft: 1,400 + 900 sq ft, 150 of oak, 10 ft walls
+// below (choice 5), factor 3.75 above (choice 1), WM 623 base below, ranch base above.
+EstimateRecord finishTwoStorySlabHouse();
+
+// The finish sections' price items at level 2; "1-3/8 FIR FULL ROUND" is left out on purpose.
+std::vector<PriceItemSpec> finishPriceItems();
+
+using FinishSection = void (*)(ReportContext&);
+// Runs the sections in order on page 1 (header done) from LineCount startLine; all lines.
+std::vector<std::string> runFinishSections(ReportFixture& fixture, std::uint16_t mask,
+                                           std::initializer_list<FinishSection> sections, int startLine = 20);
+
+}  // namespace qv::test
