@@ -32,7 +32,8 @@ enum MaskBit : std::uint16_t {
     AnySectionBits = 511,
 };
 
-// The counters the page frame advances; reset by the driver at the start of every copy.
+// The counters the page frame advances. The driver resets PageNumber, HeaderDone and the totals
+// for every copy; LineCount is set by each page header, AdjustedOnPage cleared at each copy's end.
 struct ReportState {
     int LineCount = 0;          // lines counted on the current page
     int PageNumber = 0;         // the page being printed

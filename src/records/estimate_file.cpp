@@ -74,6 +74,16 @@ FileStatus placeEntry(RecordFile& index, std::int32_t from, std::int32_t to, con
     return index.write(positionOf(to), encodeEstimateIndexEntry(entry));
 }
 
+// Keys hold five characters of the number: the company's 0 and the customers' 1 to 32766.
+FileStatus checkCustomerNumber(const EstimateFileState& state)
+{
+    const std::int16_t number = state.CurrentEstimate.CustomerNumber;
+    if (number >= 0 && number <= 32766)
+        return {};
+    return FileStatus::failure(FileOp::Write, state.EstDbFile.name(),
+                               "customer number " + std::to_string(number) + " is outside 0 to 32766");
+}
+
 }  // namespace
 
 FileStatus OpenEstimateFiles(const DataFolder& folder, const ProgramSettings& settings, EstimateFileState& state)
@@ -115,6 +125,8 @@ FileStatus ReadEstimateEntry(EstimateFileState& state)
 
 FileStatus AppendEstimate(EstimateFileState& state)
 {
+    if (auto status = checkCustomerNumber(state); !status)
+        return status;
     // Behind the last slot, a last incomplete one included, so every record keeps its slot.
     const auto recordSize = static_cast<std::int64_t>(EstimateRecordSize);
     const std::int64_t slots = (state.EstDbFile.length() + recordSize - 1) / recordSize;
@@ -141,6 +153,8 @@ FileStatus UpdateEstimate(EstimateFileState& state)
     const std::int32_t current = (state.EstIxPos - 1) / static_cast<std::int32_t>(EntryLength) + 1;
     if (state.EstIxPos < 1 || current > count)
         return FileStatus::failure(FileOp::Write, state.EstIxFile.name(), "no current estimate entry");
+    if (auto status = checkCustomerNumber(state); !status)
+        return status;
     if (auto status = state.EstDbFile.write(state.EstIxEntry.EstIxRecPos, encodeEstimateRecord(state.CurrentEstimate));
         !status)
         return status;

@@ -38,6 +38,7 @@ std::int32_t EstimateEntryCount(const EstimateFileState& state);
 FileStatus ReadEstimateEntry(EstimateFileState& state);
 
 // CurrentEstimate at the end of estimate.dbr, its entry inserted behind every key not greater.
+// Both writers refuse a CustomerNumber outside 0 to 32766 and then write nothing.
 FileStatus AppendEstimate(EstimateFileState& state);
 // CurrentEstimate over the record EstIxEntry names, the entry moved to its key's place.
 FileStatus UpdateEstimate(EstimateFileState& state);

@@ -8,6 +8,7 @@
 #include "refdata/formula_adjustments.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace qv {
@@ -149,6 +150,19 @@ std::string planText(std::int16_t flags, const std::vector<Choice>& choices)
     return text;
 }
 
+// Items a contradictory choice prints and no yard sells: a foundation wall always gets its mud
+// sill, so "NONE" there names none; lap-siding corner boards insert X4/X5 after the third
+// character, which a vinyl corner's name does not survive. These lines stay unpriced.
+constexpr std::array<std::string_view, 3> ItemsOfContradictoryChoices{
+    "NONE- 14 #2C SYP TREATED", "VINX4YL CORNER", "VINX5YL CORNER"};
+
+bool isContradictoryItem(const std::string& line)
+{
+    const std::string item = trimBlanks(line.size() > 14 ? line.substr(14, 44) : std::string());
+    return std::find(ItemsOfContradictoryChoices.begin(), ItemsOfContradictoryChoices.end(), item) !=
+           ItemsOfContradictoryChoices.end();
+}
+
 bool isPriceLine(const std::string& line)
 {
     return line.size() >= 70 && line.compare(0, 4, "    ") == 0 && line[4] != ' ';
@@ -188,18 +202,22 @@ ShippedLists listsOf(const std::vector<PickListItem>& items)
 
 const std::vector<CoveredSection>& coveredSections()
 {
+    // Plan indexes: 0 slab, 1 slab 2-story, 2 crawl with garage, carport and porch, 3 crawl
+    // 2-story, 4 half story field framed, 5 attic trusses on brick, 6 slab on vinyl, 7 crawl plain.
     static const std::vector<CoveredSection> sections{
         {"1st FLOOR - FLOOR SYSTEM", PrintFirstFloorFloorSystem, {0, 1, 16, 17, 18, 19, 20, 21, 22, 23, 24, JoistLengthChoice},
-         {{{16, 1}, {17, 3}, {19, 2}}, {{16, 2}, {17, 3}, {19, 2}}}},
-        {"1st FLOOR - WALL SYSTEM", PrintFirstFloorWallSystem, {0, 2, 3, 4, 5, 13, 34}, {{{17, 3}}, {{17, 5}}}},
-        {"2nd FLOOR - FLOOR SYSTEM", PrintSecondFloorFloorSystem, {0, 1, 2, 29, 30, JoistLengthChoice}, {{}}},
-        {"2nd FLOOR - WALL SYSTEM", PrintSecondFloorWallSystem, {0, 2, 4, 5, 32, 34}, {{}}},
-        {"ROOF SYSTEM", PrintRoofSystem, {0, 2, 4, 6, 7, 9, 34, RafterGradeChoice}, {{}}},
-        {"EXTERIOR TRIM", PrintExteriorTrim, {0, 2, 8, 9, 10, 11, 33, 35, 36, 37, 38, 39},
-         {{{34, 1}}, {{34, 2}}, {{34, 3}}, {{34, 4}}, {{34, 5}}}},
-        {"FLOORING", PrintFlooring, {1, 25}, {{}}},
-        {"SHEETROCK", PrintSheetrock, {3, 32}, {{}}},
-        {"INTERIOR TRIM", PrintInteriorTrim, {12, 31}, {{}}},
+         {{{16, 1}, {17, 3}, {19, 2}}, {{16, 2}, {17, 3}, {19, 2}}}, {2, 3}},
+        {"1st FLOOR - WALL SYSTEM", PrintFirstFloorWallSystem, {0, 2, 3, 4, 5, 13, 34}, {{{17, 3}}, {{17, 5}}},
+         {0, 1, 2, 5, 6}},
+        {"2nd FLOOR - FLOOR SYSTEM", PrintSecondFloorFloorSystem, {0, 1, 2, 29, 30, JoistLengthChoice}, {{}}, {1, 3, 4, 5}},
+        {"2nd FLOOR - WALL SYSTEM", PrintSecondFloorWallSystem, {0, 2, 4, 5, 32, 34}, {{}}, {1, 3, 4, 5}},
+        {"ROOF SYSTEM", PrintRoofSystem, {0, 2, 4, 6, 7, 9, 34, RafterGradeChoice}, {{}}, {0, 3, 5, 6}},
+        // Brick veneer and panel siding build keys of two lists more; the other covers of one.
+        {"EXTERIOR TRIM", PrintExteriorTrim, {0, 2, 8, 9, 10, 11, 33, 34, 35, 36, 37, 38, 39},
+         {{{34, 1}}, {{34, 2}}, {}}, {0, 2, 3, 5, 7}},
+        {"FLOORING", PrintFlooring, {1, 25}, {{}}, {}},
+        {"SHEETROCK", PrintSheetrock, {3, 32}, {{}}, {}},
+        {"INTERIOR TRIM", PrintInteriorTrim, {12, 31}, {{}}, {}},
     };
     return sections;
 }
@@ -255,9 +273,9 @@ std::vector<std::string> printSectionWithPrices(const CoveredSection& section, c
     state.PrintSelectMask = AnySectionBits | PricesBit;
     state.PrintPrices = true;
     ReportContext report{.estimate = estimate, .customer = company, .company = company, .prices = prices,
-                         .adjustments = adjustments, .framingGrades = grades, .printer = printer, .state = state};
-    report.printDate = "12-19-2026";
-    report.priceLevel = 3;
+                         .adjustments = adjustments, .framingGrades = grades, .printer = printer, .state = state,
+                         .folder = nullptr, .printDate = "12-19-2026", .priceLevel = 3, .printerStatus = {},
+                         .adjustmentsUnreadable = false};
     printer.beginDocument("coverage");
     section.print(report);
     printer.endDocument();
@@ -296,11 +314,16 @@ std::vector<UnpricedLine> findUnpricedLines(const CoveredSection& section, const
         for (const std::string& line : unpricedTakeoffLines(printSectionWithPrices(section, estimate, prices, grades))) {
             // The same item at another quantity is the same key.
             const std::string item = line.size() > 14 ? line.substr(14) : line;
-            if (seen.insert(item).second)
+            if (!isContradictoryItem(line) && seen.insert(item).second)
                 unpriced.push_back({section.name, line, planText(plan, choices)});
         }
     };
-    for (const std::int16_t plan : coveredPlanTypes()) {
+    std::vector<std::int16_t> plans;
+    for (std::size_t p = 0; p < coveredPlanTypes().size(); ++p) {
+        if (section.plans.empty() || std::find(section.plans.begin(), section.plans.end(), p) != section.plans.end())
+            plans.push_back(coveredPlanTypes()[p]);
+    }
+    for (const std::int16_t plan : plans) {
         for (const std::vector<Choice>& base : section.bases) {
             run(plan, base);
             for (std::size_t a = 0; a < section.lists.size(); ++a) {

@@ -34,13 +34,15 @@ struct Choice {
     int place;  // 1-based
 };
 
-// One section and what it reads: the lists paired in the coverage, and base choices that
-// switch its branches on, each base covered in turn.
+// One section and what it reads: the lists paired in the coverage, base choices that switch
+// its branches on (each base covered in turn), and the plan types whose branches differ for
+// it (indexes into coveredPlanTypes(); empty: all of them).
 struct CoveredSection {
     std::string name;
     void (*print)(ReportContext&);
     std::vector<int> lists;
     std::vector<std::vector<Choice>> bases;
+    std::vector<std::size_t> plans;
 };
 const std::vector<CoveredSection>& coveredSections();
 

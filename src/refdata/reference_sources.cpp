@@ -30,7 +30,8 @@ std::vector<SourceRow> sourceRows(std::string_view text)
         ++lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (line.empty() || line.front() == '#')
+        // "#15 FELT ROLL" is an item: a comment's "#" stands alone or before a blank.
+        if (line.empty() || line == "#" || line.starts_with("# "))
             continue;
         SourceRow row{lineNumber, {}};
         std::size_t fieldStart = 0;

@@ -27,7 +27,7 @@ using ReferenceProblems = std::vector<ReferenceProblem>;
 // "where: what", one problem a line.
 std::string describeProblems(const ReferenceProblems& problems);
 
-// Rows are tab-separated; blank lines and lines starting with "#" are comments.
+// Rows are tab-separated; blank lines, "#" alone and lines starting with "# " are comments.
 // spec_lines.tsv: line, control, top, help number, caption. LineHelp is the help number.
 std::vector<SpecLineRecord> parseSpecLinesSource(std::string_view text, ReferenceProblems& problems);
 // pick_lists.tsv: list number, "*" for the default entry or empty, entry text.

@@ -719,5 +719,104 @@ TEST(PrintExteriorTrim, FasciaLinesArePricedOncePerLine)
     }
 }
 
+// The SKU of the price line right under the takeoff line holding note; "" when none follows.
+std::string skuUnder(const std::vector<std::string>& lines, const std::string& note)
+{
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].find(note) == std::string::npos)
+            continue;
+        const std::string& next = lines[i + 1];
+        if (next.starts_with("    ") && next.size() > 4 && next[4] != ' ')
+            return next.substr(4, next.find(' ', 4) - 4);
+        return "";
+    }
+    return "(no line)";
+}
+
+// On brick veneer the freize board and window trim are keyed by the fascia kind: wood fascia
+// keys both in the fascia material; vinyl or coil keys the board "#2 SYP" whatever grade it prints.
+TEST(PrintExteriorTrim, BrickTrimPriceKeysFollowTheFasciaKind)
+{
+    const auto brick = [](const Change& fascia, int eaveFeet) {
+        return [fascia, eaveFeet](EstimateSpecs& s) {
+            fascia(s);
+            s.WallCoverNo = 1;
+            s.EaveFeet = static_cast<std::int16_t>(eaveFeet);
+            s.EaveRunFeet = 40;
+            s.HeaderFeet = 40;
+            setText(s.FreizeBoard, "1X8");
+        };
+    };
+    const struct {
+        const char* name;
+        Change house;
+        std::vector<std::string> skus;  // freize board, trim coil, window trim, brick ties
+    } cases[] = {
+        {"wood, eaves entered", brick(woodFascia, 100), {"18CED", "(no line)", "15CED", "WT22"}},
+        {"wood, no eaves", brick(woodFascia, 0), {"18CED", "(no line)", "15CED", "WT22"}},
+        {"vinyl, eaves entered: printed 1X8 #2 SPF, keyed 1X8 #2 SYP", brick(vinylFascia, 100),
+         {"18SYP", "(no line)", "15SPF", "WT22"}},
+        {"coil, no eaves: the trim coil keyed by its text", brick(coilFascia, 0), {"18SYP", "PVCTC", "15SPF", "WT22"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportFixture fixture;
+        fixture.estimate = trimBaseEstimate();
+        c.house(fixture.estimate.Specs);
+        std::vector<PriceItemSpec> items = trimPriceItems();
+        items.push_back({"1X5 CEDAR", "15CED", {"1.00", "1.00", "1.00", "1.00", "1.00"}, "1X5 CEDAR LFT"});
+        items.push_back({"1X8 #2 SPF", "WRONG", {"1.00", "1.00", "1.00", "1.00", "1.00"}, "NOT THE KEY"});
+        items.push_back({"PVC TRIM COIL", "PVCTC", {"1.00", "1.00", "1.00", "1.00", "1.00"}, "PVC TRIM COIL"});
+        fixture.prices = priceTables(items);
+        const std::vector<std::string> lines = runExteriorTrim(fixture, ExteriorTrimBit | PricesBit);
+        const std::vector<std::string> skus{skuUnder(lines, "(Freize Board)"), skuUnder(lines, "(Trim Coil)"),
+                                            skuUnder(lines, "(Trim Bd., Wdw.)"), skuUnder(lines, "(Brick Ties)")};
+        EXPECT_EQ(c.skus, skus);
+    }
+}
+
+// Sums of 16-bit fields that a list of the old kind could not hold print their whole value.
+TEST(PrintExteriorTrim, SumsOfLargeFieldsAreHeldWide)
+{
+    checkExamples({
+        {"brick ties on 3 x 32767 wall feet: floor(floor(368628.75) / 500) + 1",
+         [](EstimateSpecs& s) {
+             vinylFascia(s);
+             s.WallCoverNo = 1;
+             s.ExtWallFeet = 32767;
+             s.ExtWallFeet2 = 32767;
+             s.GarageWallFeetA = 32767;
+         },
+         {takeoff(" 738 boxes", "22 ga. WALL TIES", "(Brick Ties)")},
+         {}},
+        {"corner boards on 32767 + 32767 corners",
+         [](EstimateSpecs& s) {
+             vinylFascia(s);
+             setText(s.CornerBoard, "5/4 PINE");
+             s.WallCoverNo = 3;
+             s.CornerCount = 32767;
+             s.CornerCount2 = 32767;
+         },
+         {takeoff(" 655340 Lft.", "5/4X4 PINE", "(Corner Boards)"),
+          takeoff(" 655340 Lft.", "5/4X5 PINE", "(Corner Boards)")},
+         {}},
+        {"vinyl corners and starter on the widest values",
+         [](EstimateSpecs& s) {
+             vinylFascia(s);
+             setText(s.CornerBoard, "VINYL CORNER");
+             s.WallCoverNo = 5;
+             s.CornerCount = 32767;
+             s.CornerCount2 = 32767;
+             s.ExtWallFeet = 32767;
+             s.EaveRunFeet = 32767;
+             s.BearingRunFeet = -32768;
+         },
+         {takeoff(" 65534 pcs.", "OS VINYL CORNER", "(OS Corners)"),
+          takeoff(" 65526 pcs.", "IS VINYL CORNER", "(IS Corners)"),
+          takeoff(" 18022 pcs.", "10' VINYL STARTER STRIP", "(Vinyl Starter)")},
+         {}},
+    });
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -66,6 +66,35 @@ TEST(PrintFirstFloorWallSystem, WorkedExamples)
           takeoffRow(" 0 pcs.", "2X4- 16 SPF #2", " (Plates, Blk. Ext)"),
           takeoffRow(" 0 pcs.", "4X8- 7/16 OSB", " (Wall Sheathing)")},
          {}},
+        {"ExtWallFeet 0 on 2X6 walls with corner sheets and no corners: rows 3 and 19 print 0",
+         [](EstimateRecord& e) {
+             e.Specs.ExtWallFeet = 0;
+             e.Specs.CornerCount = 0;
+             e.Specs.StudTypeNo = 7;
+             e.Specs.StudType = stored("2X6-92 5/8 INCH");
+             e.Specs.BracingNo = 3;
+             e.Specs.Bracing = stored("1/2 CDX");
+         },
+         {takeoffRow(" 0 pcs.", "2X6- 16 TREATED", " (Shoe Ext wall)"),
+          takeoffRow(" 9 pcs.", "2X4- 16 TREATED", " (Shoe Int wall)"),
+          takeoffRow(" 0 ea.", "2X6-92 5/8 INCH SPF STUDS", " (Ext Wall Studs)"),
+          takeoffRow(" 0 pcs.", "2X6- 16 #2 SYP", " (Plates, Blk. Ext)"),
+          takeoffRow(" 0 pcs.", "4X8- 1/2 CDX", " (Corner Bracing)"),
+          takeoffRow(" 0 pcs.", "4X8- 7/16 OSB", " (Wall Sheathing)")},
+         {"(Shoe)"}},
+        {"a stud text with both X6 and X4: all three shoe lines, 2X6 plates, 4X12 headers only",
+         [](EstimateRecord& e) {
+             e.Specs.StudType = stored("2X6-92 X4");
+             e.Specs.MajorGirderNo = 5;
+         },
+         {takeoffRow(" 11 pcs.", "2X6- 16 TREATED", " (Shoe Ext wall)"),
+          takeoffRow(" 9 pcs.", "2X4- 16 TREATED", " (Shoe Int wall)"),
+          takeoffRow(" 20 pcs.", "2X4- 16 TREATED", " (Shoe)"),
+          takeoffRow(" 176 ea.", "2X6-92 X4 SPF STUDS", " (Ext Wall Studs)"),
+          takeoffRow(" 143 ea.", "2X4-92 5/8 INCH SPF STUDS", " (Int Wall Studs)"),
+          takeoffRow(" 45 pcs.", "2X6- 16 #2 SYP", " (Plates, Blk. Ext)"),
+          takeoffRow(" 3 pcs.", "4X12- 16 #2 SYP", " (Headers, Beams)")},
+         {"6X12- 16", "2X10- 16"}},
         {"IntWallFeet 0: no interior lines, the shoe is the exterior part, blocking by the headers",
          [](EstimateRecord& e) {
              e.Specs.IntWallFeet = 0;

@@ -197,7 +197,9 @@ std::vector<std::string> fasciaGroup(const std::vector<std::string>& lines)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].ends_with("Bracing)")) {
             inside = true;
-            ++i;  // the bracing line's own empty line
+            // Past the bracing line's price line, when there is one, and its empty line.
+            while (i + 1 < lines.size() && !lines[++i].empty()) {
+            }
             continue;
         }
         if (lines[i].ends_with("(Roof Sheathing)"))
@@ -249,6 +251,40 @@ TEST(PrintRoofSystem, FasciaBackingAdjustedBySlots48And50)
               (std::vector<std::string>{listed(" 12 pcs.", band, '*', "(Band, Barges)"), "",
                                         listed(" 10 pcs.", "2X6- 16 #2 SYP", '*', "(Band, Barges)"),
                                         listed(" 8 pcs.", band, ' ', "(Blocking)"), ""}));
+}
+
+// A price line at the list's columns: SKU after four blanks, print text at 25, unit price in
+// columns 50 to 57, extended price in 69 to 78.
+std::string pricedAt(std::string_view sku, std::string_view printDesc, std::string_view unit, std::string_view extended)
+{
+    std::string line = test::at(25, printDesc, "    " + std::string(sku));
+    line = test::at(58 - static_cast<int>(unit.size()), unit, line);
+    return test::at(79 - static_cast<int>(extended.size()), extended, line);
+}
+
+TEST(PrintRoofSystem, PricedFasciaBackingKeepsOnePageBreakCallForTheGroup)
+{
+    RoofFixture roof;
+    roof.specs().FasciaFeet = 100;
+    roof.specs().FasciaSize = stored("1X8 2X6");
+    roof.report.prices = test::priceTables({
+        {"2X4- 16 SPF #2 SYP", "2416SPF", {"6.25", "6.00", "5.75", "5.50", "5.25"}, "2X4 16' SPF"},
+        {"2X6- 16 #2 SYP", "2616", {"7.00", "6.75", "6.50", "6.25", "6.00"}, "2X6 16' #2 SYP"},
+    });
+    const std::string band = "2X4- 16 SPF #2 SYP";
+    // Each price line follows its own takeoff line; the empty lines are the 1X8 pair's call
+    // and the call that closes the group, none after the second band line by itself.
+    EXPECT_EQ(fasciaGroup(roof.run(RoofSystemBit | PricesBit)),
+              (std::vector<std::string>{listed(" 8 pcs.", band, ' ', "(Band, Barges)"),
+                                        pricedAt("2416SPF", "2X4 16' SPF", "6.25", "50.00"), "",
+                                        listed(" 7 pcs.", "2X6- 16 #2 SYP", ' ', "(Band, Barges)"),
+                                        pricedAt("2616", "2X6 16' #2 SYP", "7.00", "49.00"),
+                                        listed(" 8 pcs.", band, ' ', "(Blocking)"),
+                                        pricedAt("2416SPF", "2X4 16' SPF", "6.25", "50.00"), ""}));
+    // 18 + title 2 + truss bracing 3 (0 pieces, priced 0.00) + group 7 (three price lines,
+    // two calls) + sheathing, clips, felt, roofing, edge 2 each + sub total 5.
+    EXPECT_EQ(roof.report.state.LineCount, 45);
+    EXPECT_EQ(roof.report.state.GrandTotal, 149.0);
 }
 
 TEST(PrintRoofSystem, SheathingAndClipsByRoofArea)

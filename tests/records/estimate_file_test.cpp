@@ -129,6 +129,25 @@ TEST(UpdateEstimate, WritesAtTheRecordOfTheEntryReadWhenTheEstimateWasLoaded)
                                                       key(12, "A")}));
 }
 
+TEST(AppendEstimate, BothWritersRefuseACustomerNumberOutsideZeroTo32766)
+{
+    for (std::int16_t number : {std::int16_t{-1}, std::int16_t{32767}, std::int16_t{-10000}}) {
+        SCOPED_TRACE(number);
+        EstimateFiles files(fiveEstimates());
+        const ByteVector oldData = files.data();
+        const ByteVector oldIndex = files.index();
+        files.state.CurrentEstimate = test::estimate(number, "X");
+        FileStatus status = AppendEstimate(files.state);
+        EXPECT_EQ(status.describe(), "Unable to write estimate.dbr (customer number " + std::to_string(number) +
+                                         " is outside 0 to 32766)");
+        files.loadAt(25);
+        files.state.CurrentEstimate.CustomerNumber = number;
+        EXPECT_FALSE(UpdateEstimate(files.state).ok);
+        EXPECT_EQ(files.data(), oldData);
+        EXPECT_EQ(files.index(), oldIndex);
+    }
+}
+
 TEST(StepEstimate, StepsWithoutWrapping)
 {
     struct Case { const char* name; std::int32_t from; int direction; std::int32_t to; Messages messages; };

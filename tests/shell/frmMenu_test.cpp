@@ -164,6 +164,17 @@ TEST(frmMenu, LettersMoveTheFocusAndEnterPresses)
     EXPECT_EQ(std::vector<MenuAction>{MenuAction::CreateNew}, shown.flowsRun);
 }
 
+TEST(frmMenu, AccessKeysPressOnlyTheShownPanelsButtons)
+{
+    ShownMenu shown;
+    shown.key(Qt::Key_P, Qt::AltModifier);  // "&Print Menu"
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.onlyVisible(MenuPanel::Print); }, 2000));
+    shown.key(Qt::Key_C, Qt::AltModifier);  // "&Customer List", not the hidden "&Customer Menu"
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.flowsRun.empty(); }, 2000));
+    EXPECT_EQ(std::vector<MenuAction>{MenuAction::PrintCustomers}, shown.flowsRun);
+    EXPECT_TRUE(shown.onlyVisible(MenuPanel::Print));
+}
+
 TEST(frmMenu, EditWasteFactorsHasNoLetter)
 {
     ShownMenu shown;
@@ -331,9 +342,10 @@ TEST(frmMenu, AltF2OpensTheCalculatorExceptOnTheUtilityPanel)
     ShownMenu shown;
     bool calculatorShown = false;
     test::whenModalShown([&](QWidget* form) {
-        calculatorShown = qobject_cast<frmCalc*>(form) != nullptr;
-        if (form)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        auto* calculator = qobject_cast<frmCalc*>(form);
+        calculatorShown = calculator != nullptr;
+        if (calculator)
+            QTest::keyClick(calculator->pctKeyTrap(), Qt::Key_Escape);
     });
     shown.key(Qt::Key_F2, Qt::AltModifier);
     EXPECT_TRUE(calculatorShown);
@@ -413,7 +425,7 @@ TEST(frmMenu, StartFormHandsOverToTheRunningMenuAndExitEndsMain)
                 return;
             EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->lblTime()->text() != "time"; }, 3000));
             clock = menu->lblTime()->text();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(menu->menuButton(MenuPanel::Main, 0), Qt::Key_Escape);
         });
         start->click();
     });

@@ -23,7 +23,7 @@ EstimateRecord finishBaseEstimate()
     s.GarageNo = 2;
     s.CarportPorchNo = 2;
     s.Stories = 1;
-    s.PriceLevel = "2";
+    s.PriceLevel = stored("2", 1);
     return e;
 }
 
@@ -93,6 +93,140 @@ std::vector<PriceItemSpec> finishPriceItems()
         {"1X6 #2 SPRUCE", "S16", {".50", ".45", ".44", ".43", ".42"}, "1X6 SPRUCE PER FT"},
         {"1X2 #2 SPRUCE", "S12", {".20", ".25", ".18", ".17", ".16"}, "1X2 SPRUCE PER FT"},
     };
+}
+
+namespace {
+
+// What the three complete houses share: the choices of the specification screens.
+EstimateRecord wholeHouseCommon()
+{
+    EstimateRecord e = finishBaseEstimate();
+    EstimateSpecs& s = e.Specs;
+    s.FramingGradeNo = 1;
+    s.FramingGrade = stored("#2 SYP");
+    s.PlateGradeNo = 1;
+    s.PlateGrade = stored("#2");
+    s.WallSheathingNo = 1;
+    s.WallSheathing = stored("7/16 OSB");
+    s.WallHeightNo = 1;
+    s.BracingNo = 1;
+    s.Bracing = stored("1X4 LET-IN BRACING");
+    s.RoofSheathingNo = 1;
+    s.RoofSheathing = stored("7/16 OSB");
+    s.RoofingNo = 1;
+    s.Roofing = stored("25 YR SHINGLES");
+    s.FasciaMaterialNo = 3;
+    s.FasciaMaterial = stored("CEDAR");
+    s.FasciaSizeNo = 1;
+    s.FasciaSize = stored("1X6");
+    s.SoffitNo = 3;
+    s.Soffit = stored("3/8 ACX PLYWOOD");
+    s.FreizeMouldNo = 2;
+    s.FreizeMould = stored("2-1/4 PINE CROWN");
+    s.WallCoverNo = 4;
+    s.OverhangNo = 1;
+    s.FoundationWallNo = 1;
+    s.MajorGirderNo = 1;
+    s.DropGirderNo = 1;
+    s.MudSillSizeNo = 2;
+    s.MudSillSize = stored("2X6");
+    s.JoistSizeNo = 3;
+    s.JoistSize = stored("2X10");
+    return e;
+}
+
+}  // namespace
+
+EstimateRecord wholeCrawlFinishedHouse()
+{
+    EstimateRecord e = wholeHouseCommon();
+    e.PlanNumber = stored("H-100", 15);
+    e.CheckFlags = PlanTypeFlags::Crawl1Story;
+    EstimateSpecs& s = e.Specs;
+    s.ExtWallFeet = 160;
+    s.CornerCount = 4;
+    s.BearingRunFeet = 40;
+    s.IntWallFeet = 100;
+    s.HeatedArea = 1200;
+    s.JoistBayFeet = {0, 0, 0, 40, 0};
+    s.JoistLength = {0, 0, 0, 14, 0};
+    s.HeaderFeet = 40;
+    s.FasciaFeet = 160;
+    s.RoofArea = 1600;
+    s.EaveFeet = 100;
+    s.SidingArea = 1300;
+    return e;
+}
+
+EstimateRecord wholeTwoStorySlabHouse()
+{
+    EstimateRecord e = wholeHouseCommon();
+    e.PlanNumber = stored("H-200", 15);
+    e.CheckFlags = PlanTypeFlags::Slab2Story | PlanTypeFlags::AttachedGarage;
+    EstimateSpecs& s = e.Specs;
+    s.Stories = 2;
+    s.ExtWallFeet = 140;
+    s.CornerCount = 4;
+    s.BearingRunFeet = 30;
+    s.IntWallFeet = 80;
+    s.HeatedArea = 1000;
+    s.HeatedArea2 = 900;
+    s.OakFloorNo = 1;
+    s.OakFloorArea = 100;
+    s.GarageNo = 1;
+    s.GarageWallFeetA = 20;
+    s.GarageWallFeetB = 20;
+    s.GarageArea = 400;
+    s.FloorFraming2No = 1;
+    s.JoistSizeNo2 = 2;
+    s.JoistSize2 = stored("2X10");
+    s.JoistBayFeet2 = {0, 0, 0, 30, 0};
+    s.JoistLength2 = {0, 0, 0, 14, 0};
+    s.BaseMouldNo2 = 2;
+    s.BaseMould2 = stored("2-1/4 RANCH BASE");
+    s.ExtWallFeet2 = 120;
+    s.IntWallFeet2 = 60;
+    s.StudTypeNo2 = 3;
+    s.StudType2 = stored("2X4-104 5/8 INCH");
+    s.CornerCount2 = 4;
+    s.HeaderFeet = 32;
+    s.FasciaFeet = 140;
+    s.RoofArea = 1400;
+    s.EaveFeet = 80;
+    s.SidingArea = 1000;
+    s.SidingArea2 = 600;
+    return e;
+}
+
+EstimateRecord wholeSlabUnfinishedHouse()
+{
+    EstimateRecord e = wholeHouseCommon();
+    e.PlanNumber = stored("H-300", 15);
+    e.CheckFlags = PlanTypeFlags::Slab1Story | PlanTypeFlags::AttachedCarport;
+    EstimateSpecs& s = e.Specs;
+    s.FinishOption = stored("UNFINISHED");
+    s.FloorSheathingNo = 0;
+    s.FloorSheathing = unfilledText(20);
+    s.ExtWallFeet = 150;
+    s.CornerCount = 6;
+    s.IntWallFeet = 90;
+    s.HeatedArea = 1200;
+    s.CarportPorchNo = 1;
+    s.CarportPorchBeamFeet = 30;
+    s.CarportPorchArea = 240;
+    s.HeaderFeet = 40;
+    s.FasciaFeet = 180;
+    s.RoofArea = 1800;
+    s.EaveFeet = 120;
+    return e;
+}
+
+std::vector<PriceItemSpec> wholeHousePriceItems()
+{
+    std::vector<PriceItemSpec> items = finishPriceItems();
+    items.push_back({"16d COMMON NAILS", "N16C", {".95", ".89", ".85", ".80", ".75"}, "16D COMMON PER LB"});
+    items.push_back({"8d COMMON NAILS", "N08C", {".99", ".92", ".88", ".84", ".80"}, "8D COMMON PER LB"});
+    return items;
 }
 
 std::vector<std::string> runFinishSections(ReportFixture& fixture, std::uint16_t mask,

@@ -42,6 +42,19 @@ EstimateRecord finishTwoStoryCrawlHouse();
 // below (choice 5), factor 3.75 above (choice 1), WM 623 base below, ranch base above.
 EstimateRecord finishTwoStorySlabHouse();
 
+// The complete houses of the whole-document goldens (every section worked out in their test).
+// All three: trusses (no ceiling joists, no roof sections), no gables, stucco (no siding
+// lines), cedar 1X6 fascia, pine crown, plywood soffit, 2X4-92 5/8 studs, let-in bracing.
+// One-story crawl space on a foundation wall, "FINISHED": 1,200 sq ft, 2X10 joists.
+EstimateRecord wholeCrawlFinishedHouse();
+// Two-story slab with attached garage, "FINISHED": 1,000 + 900 sq ft, 100 of oak, 2X10
+// joists and 2X4-104 5/8 studs upstairs (factor 4.1), garage 400 sq ft.
+EstimateRecord wholeTwoStorySlabHouse();
+// One-story slab with attached carport, "UNFINISHED": the finish sections do not print.
+EstimateRecord wholeSlabUnfinishedHouse();
+// The finish items and the 16d and 8d nails, at level 2.
+std::vector<PriceItemSpec> wholeHousePriceItems();
+
 // The finish sections' price items at level 2; "1-3/8 FIR FULL ROUND" is left out on purpose.
 std::vector<PriceItemSpec> finishPriceItems();
 
