@@ -30,6 +30,8 @@ void PrintFlooring(ReportContext& report)
     const bool underFloors = specs.FloorSheathingNo <= 2;
 
     if (BeginSection(report, FlooringBit, planExcludes, 29, Title)) {
+        // The first line's adjustment reads the adjustments, which loads them when they are not.
+        EnsureAdjustmentsLoaded(report);
         // Whole rolls of 400 sq ft: 0.9975 makes 1 to 400 one roll and 401 two.
         if (underFloors && slab)
             TakeoffLine(report, Floor(secondFloorArea / 400.0 + 0.9975), "ea.", "#15 FELT ROLL", 82,

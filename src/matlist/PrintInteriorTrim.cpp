@@ -17,7 +17,7 @@ constexpr std::string_view Title = "INTERIOR TRIM ";
 constexpr int CleatSlot = 93;
 
 // A whole number with the mask "00": at least two digits, zero-padded (5 -> "05", 128 -> "128").
-std::string TwoDigitText(double value)
+std::string twoDigitText(double value)
 {
     const std::string digits = DigitsText(value < 0 ? -value : value);
     return (value < 0 ? "-" : "") + std::string(digits.size() < 2 ? 2 - digits.size() : 0, '0') + digits;
@@ -26,13 +26,13 @@ std::string TwoDigitText(double value)
 // The 1X2 cleats are a fixed length per house, scaled by slot 93 in a way of their own: the
 // percentage taken as a factor on the length, not as q + Int(q * pct). Its text looks like
 // the other lines' quantities but always shows two digits, and nothing else adjusts it.
-void PrintOneByTwoCleats(ReportContext& report, bool twoStories)
+void printOneByTwoCleats(ReportContext& report, bool twoStories)
 {
     const double percent = adjustmentPercent(report.adjustments, CleatSlot);
-    double cleatFeet = Floor((100 + percent) / 100 * 44);
-    if (twoStories)
-        cleatFeet = Floor((100 + percent) / 100 * 64);
-    const std::string cleatText = " " + TwoDigitText(cleatFeet) + " Lft.";
+    const double cleatLength = twoStories ? 64 : 44;
+    // The sum, the division, the product, in that order: 10 % of 44 gives 48 (48.4 floored).
+    const double cleatFeet = Floor((100 + percent) / 100 * cleatLength);
+    const std::string cleatText = " " + twoDigitText(cleatFeet) + " Lft.";
     PrintText(report, cleatText);
     PrintNextZone(report);
     PrintText(report, "1X2 #2 SPRUCE");
@@ -76,7 +76,7 @@ void PrintInteriorTrim(ReportContext& report)
         // Slot 93 serves both cleat lines: this one the ordinary way, the 1X2 line its own way.
         TakeoffLine(report, RoundHalfUp(firstFloorArea / 50 + secondFloorArea / 50), "Lft.", "1X6 #2 SPRUCE",
                     CleatSlot, "(Closet Cleats)", "1X6 #2 SPRUCE");
-        PrintOneByTwoCleats(report, twoStories);
+        printOneByTwoCleats(report, twoStories);
     }
     EndSection(report, Title);
 }

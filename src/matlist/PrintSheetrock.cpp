@@ -5,6 +5,7 @@
 #include "records/estimate_record.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace qv {
 
@@ -44,6 +45,8 @@ void PrintSheetrock(ReportContext& report)
     const std::int64_t wallHeight = wallHeightFeet(specs.StudTypeNo);
 
     if (BeginSection(report, SheetrockBit, false, 29, Title)) {
+        // The first line's adjustment reads the adjustments, which loads them when they are not.
+        EnsureAdjustmentsLoaded(report);
         // Ceiling, both faces of the interior walls and the inner face of the exterior walls,
         // summed as a whole number. No + 0.5 here: a part sheet is dropped, as it always was.
         const std::int64_t boardedArea =

@@ -266,7 +266,7 @@ ReferenceProblems checkPriceListFile(ConstBytes priceList)
 {
     ReferenceProblems problems;
     const std::string text(priceList.begin(), priceList.end());
-    std::set<std::string> descriptions;
+    std::set<std::string> descriptions, skus;
     int item = 0;
     for (std::size_t start = 0; start < text.size(); ++item) {
         const std::size_t end = text.find("\r\n", start);
@@ -288,6 +288,9 @@ ReferenceProblems checkPriceListFile(ConstBytes priceList)
             problems.push_back({where, "has no description"});
         if (!descriptions.insert(description).second)
             problems.push_back({where, "repeats the description \"" + description + "\""});
+        // The editor finds items by SKU: a repeated one would hide the second item.
+        if (!tables.PriceSku[1].empty() && !skus.insert(tables.PriceSku[1]).second)
+            problems.push_back({where, "repeats the SKU \"" + tables.PriceSku[1] + "\""});
         if (tables.PriceSku[1].empty() || tables.PricePrintDesc[1].empty())
             problems.push_back({where, "has no SKU or no print description"});
         for (int level = 1; level <= PriceTables::LevelCount; ++level) {

@@ -5,11 +5,11 @@
 #include "shell/program.h"
 #include "shell/qt_menu_pictures.h"
 #include "ui/colours.h"
+#include "ui/control_events.h"
 #include "ui/help_viewer.h"
 #include "ui/program_change.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -64,24 +64,6 @@ constexpr std::array<ui::ControlSpec, 25> controlsOf_frmCalc{{
 
 constexpr std::array<char, 5> operators{'+', '-', '*', '/', '='};
 
-// The character a key gives on the key trap, as a typed character would arrive: 8
-// Backspace, 127 Ctrl+Backspace, 13 Enter, 27 Esc; 0 for keys that type nothing.
-int typedCharacter(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Backspace: return event->modifiers() & Qt::ControlModifier ? 127 : 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Delete: return 0;
-    default: break;
-    }
-    const QString text = event->text();
-    if (text.size() != 1 || text.at(0).unicode() > 255)
-        return 0;
-    return text.at(0).unicode();
-}
-
 }  // namespace
 
 char frmCalc::systemDecimalChar()
@@ -130,8 +112,15 @@ frmCalc::frmCalc(char decimalChar, QWidget* parent) : ui::Form(parent), decimalC
     // The window's close and Esc transfer nothing.
     setCancelButton(cmdleave(0));
     setInitialFocus(pctKeyTrap_);
-    pctKeyTrap_->installEventFilter(this);
-    lblReadout_->installEventFilter(this);
+    ui::onKeyPress(pctKeyTrap_, [this](int character) {
+        pctKeyTrapKeyPress(character);
+        return true;
+    });
+    ui::onKeyUp(pctKeyTrap_, [this](int keyCode, int shift) {
+        if (keyCode == ui::KeyCodeInsert && (shift & ui::ShiftBit))
+            transferResult();
+    });
+    ui::onDoubleClick(lblReadout_, [this] { transferResult(); });
 }
 
 frmCalc::~frmCalc() = default;
@@ -157,33 +146,10 @@ void frmCalc::formLoad()
 
 void frmCalc::showDisplay() { lblReadout_->setText(ui::fromLatin1(calculator_->display())); }
 
-bool frmCalc::eventFilter(QObject* watched, QEvent* event)
+void frmCalc::pctKeyTrapKeyPress(int character)
 {
-    if (watched == lblReadout_ && event->type() == QEvent::MouseButtonDblClick) {
-        transferResult();
-        return true;
-    }
-    if (watched != pctKeyTrap_ || !calculator_)
-        return false;
-    if (event->type() == QEvent::KeyPress) {
-        const int character = typedCharacter(static_cast<QKeyEvent*>(event));
-        if (character == 0)
-            return false;  // F1 and the like go on
-        keyTrapKeyPress(character);
-        return true;
-    }
-    if (event->type() == QEvent::KeyRelease) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Insert && (key->modifiers() & Qt::ShiftModifier)) {
-            transferResult();
-            return true;
-        }
-    }
-    return false;
-}
-
-void frmCalc::keyTrapKeyPress(int character)
-{
+    if (!calculator_)
+        return;
     switch (calculator_->keyPress(character)) {
     case CalcKeyResult::Done: showDisplay(); break;
     case CalcKeyResult::Beep: QApplication::beep(); break;

@@ -35,13 +35,12 @@ public:
 
 protected:
     void formLoad() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <class Action>
     void onClick(QPushButton* button, Action action);
     void showDisplay();
-    void keyTrapKeyPress(int character);
+    void pctKeyTrapKeyPress(int character);
     void transferResult();
     void cancelCalculator();
 

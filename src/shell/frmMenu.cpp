@@ -9,11 +9,11 @@
 #include "shell/status_line.h"
 #include "ui/button_highlight.h"
 #include "ui/colours.h"
+#include "ui/control_events.h"
 #include "ui/focus_helpers.h"
 #include "ui/help_viewer.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -88,28 +88,6 @@ std::vector<ui::ControlSpec> menuControlTable()
     return table;
 }
 
-// Key letters, Alt+F2 and the key help of one menu button; the highlight is ui's.
-class MenuButtonEvents : public QObject {
-public:
-    MenuButtonEvents(QPushButton* button, std::function<void()> gotFocus, std::function<bool(QKeyEvent*)> keyPress)
-        : QObject(button), gotFocus_(std::move(gotFocus)), keyPress_(std::move(keyPress))
-    {
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            gotFocus_();
-        else if (event->type() == QEvent::KeyPress)
-            return keyPress_(static_cast<QKeyEvent*>(event));
-        return false;
-    }
-
-private:
-    std::function<void()> gotFocus_;
-    std::function<bool(QKeyEvent*)> keyPress_;
-};
-
 }  // namespace
 
 frmMenu* frmMenu::instance() { return currentMenu(); }
@@ -171,23 +149,19 @@ void frmMenu::connectMenuButton(MenuPanel panel, int index)
     ui::highlightButton(button, menuFrame(panel, index), ui::HighlightColours{});
     ui::focusOnMouseOver(button);
     ui::setHelpContext(button, panelHelp[slot(panel)]);
-    const auto gotFocus = [panel] {
+    ui::onFocusIn(button, this, [panel] {
         if (const auto help = keyHelpOnFocus(theProgram().shell, panel, theProgram().settings))
             ShowStatus(*help, 0);
-    };
-    const auto keyPress = [this, panel](QKeyEvent* event) {
-        if (panelTakesCalcKey(panel))
-            handleCalcKey(event);
-        const Qt::KeyboardModifiers typing = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-        if (typing != Qt::NoModifier || event->text().size() != 1)
-            return false;
-        const int target = keyLetterButton(panel, event->text().at(0).unicode());
-        if (target < 0)
-            return false;
-        focusButton(panel, target);  // moves only; Enter then presses it
-        return true;
-    };
-    button->installEventFilter(new MenuButtonEvents(button, gotFocus, keyPress));
+    });
+    if (panelTakesCalcKey(panel))
+        openCalculatorOnCalcKey(button);
+    // A key letter moves the focus to its button and does not press it; Enter then does.
+    ui::onKeyPress(button, [this, panel](int character) {
+        const int target = keyLetterButton(panel, character);
+        if (target >= 0)
+            focusButton(panel, target);
+        return target >= 0;
+    });
     connect(button, &QPushButton::clicked, this, [this, panel, index] { menuClick(panel, index); });
 }
 

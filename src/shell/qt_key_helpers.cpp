@@ -4,6 +4,7 @@
 #include "shell/frmMbox.h"
 #include "shell/frmMenu.h"
 #include "shell/program.h"
+#include "ui/control_events.h"
 #include "ui/help_viewer.h"
 
 #include <QApplication>
@@ -15,12 +16,6 @@ namespace qv {
 
 namespace {
 
-int modifierBits(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? ShiftBit : 0) | (modifiers & Qt::ControlModifier ? CtrlBit : 0) |
-           (modifiers & Qt::AltModifier ? AltBit : 0);
-}
-
 void runCalculatorFor(QWidget* control)
 {
     ShowStatus(" F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", 0);
@@ -28,17 +23,6 @@ void runCalculatorFor(QWidget* control)
     if (QWidget* active = QApplication::activeWindow())
         active->update();
 }
-
-class CalcKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress)
-            handleCalcKey(static_cast<QKeyEvent*>(event));
-        return false;
-    }
-};
 
 class RightClickFilter : public QObject {
 public:
@@ -60,20 +44,21 @@ public:
 
 void HandleCalcKey(int& keyCode, int& shift)
 {
-    if (keyCode == KeyCodeF2 && (shift & AltBit))
+    if (keyCode == ui::KeyCodeF2 && (shift & ui::AltBit))
         runCalculatorFor(QApplication::focusWidget());
 }
 
 void handleCalcKey(const QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_F2)
-        return;
-    int keyCode = KeyCodeF2;
-    int shift = modifierBits(event->modifiers());
+    int keyCode = ui::keyCodeOf(event);
+    int shift = ui::shiftBitsOf(event->modifiers());
     HandleCalcKey(keyCode, shift);
 }
 
-void openCalculatorOnCalcKey(QWidget* control) { control->installEventFilter(new CalcKeyFilter(control)); }
+void openCalculatorOnCalcKey(QWidget* control)
+{
+    ui::onKeyDown(control, [](int keyCode, int shift) { HandleCalcKey(keyCode, shift); });
+}
 
 void openCalculatorOnRightClick(QWidget* field) { field->installEventFilter(new RightClickFilter(field)); }
 

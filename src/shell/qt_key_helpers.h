@@ -8,20 +8,15 @@ class QWidget;
 
 namespace qv {
 
-inline constexpr int ShiftBit = 1;
-inline constexpr int CtrlBit = 2;
-inline constexpr int AltBit = 4;
-inline constexpr int KeyCodeF2 = 113;
-
-// From a KeyDown handler: with key code 113 (F2) and the Alt bit set, writes the
-// calculator's key help on the status line, runs the calculator for the focused control
-// with CalcPaste and repaints the active window. The key is not consumed.
+// From a KeyDown handler (ui/control_events.h codes): with key code 113 (F2) and the Alt
+// bit (4) set, writes the calculator's key help on the status line, runs the calculator
+// for the focused control with CalcPaste and repaints the active window. The key is not
+// consumed.
 void HandleCalcKey(int& keyCode, int& shift);
 // The same from a Qt key event.
 void handleCalcKey(const QKeyEvent* event);
 
-// Alt+F2 in this control opens the calculator (for forms whose controls need no other
-// key handling).
+// Alt+F2 in this control opens the calculator: its KeyDown calls HandleCalcKey.
 void openCalculatorOnCalcKey(QWidget* control);
 // A right click on this numeric field opens the calculator for it, as Alt+F2 does, for
 // desktops that keep Alt+F2 for themselves.

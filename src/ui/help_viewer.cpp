@@ -38,9 +38,11 @@ public:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
             return false;
+        // The key's own window decides; the focus widget only within it.
+        auto* receiver = static_cast<QWidget*>(watched);
         QWidget* focused = QApplication::focusWidget();
-        if (!focused)
-            focused = static_cast<QWidget*>(watched);
+        if (!focused || focused->window() != receiver->window())
+            focused = receiver;
         if (!qobject_cast<HelpViewer*>(focused->window()))
             showHelp(helpContextOf(focused));
         return true;

@@ -1,11 +1,16 @@
 #include "matlist/sections.h"
 
+#include "records/byte_codec.h"
+#include "refdata/reference_sources.h"
 #include "support/matlist_fixtures.h"
 #include "support/walls_fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 
 namespace qv {
 namespace {
@@ -431,6 +436,38 @@ TEST(PrintFirstFloorWallSystem, TopOfTheFieldRangesPrintsEveryLine)
     };
     for (const auto& line : expected)
         EXPECT_TRUE(printsLine(lines, line));
+}
+
+// The texts the wall and 2nd floor sections test must be the shipped entries, in their places:
+// the garage sheathing picks its board by the stud choice's position.
+TEST(WallsPickTexts, AreTheShippedEntriesInTheirPlaces)
+{
+    std::ifstream file(std::string(QV_DIST_DIR) + "/reference/" + std::string(PickListsSourceName));
+    ASSERT_TRUE(file.good());
+    std::stringstream source;
+    source << file.rdbuf();
+    ReferenceProblems problems;
+    std::map<int, std::vector<std::string>> lists;
+    // As an estimate stores a choice text: trimmed, cut at 20.
+    for (const PickListItem& item : parsePickListsSource(source.str(), problems))
+        lists[item.ListNo].push_back(trimBlanks(trimBlanks(item.ItemText).substr(0, 20)));
+    EXPECT_EQ(describeProblems(problems), "");
+
+    const auto expectPlaces = [&lists](int list, const auto& texts, std::size_t from = 0) {
+        SCOPED_TRACE("list " + std::to_string(list));
+        const std::vector<std::string>& entries = lists[list];
+        ASSERT_GE(entries.size(), from + texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(entries[from + i], texts[i]) << "place " << from + i + 1;
+    };
+    namespace texts = test::WallsPickTexts;
+    expectPlaces(2, texts::PlateGrades);
+    expectPlaces(3, texts::StudTypes);
+    expectPlaces(32, texts::StudTypes);
+    expectPlaces(4, texts::WallSheathings);
+    expectPlaces(5, texts::Bracings);
+    expectPlaces(30, texts::SecondFloorSawnJoists);
+    expectPlaces(30, texts::SecondFloorIJoists, texts::SecondFloorSawnJoists.size());
 }
 
 }  // namespace

@@ -245,5 +245,32 @@ TEST(PrintFlooring, NegativeParticleboardIsPricedAndNoSubTotalBelowZero)
     EXPECT_EQ(fixture.state.LineCount, 20 + 2 + 2 + 3 + 2);
 }
 
+TEST(PrintFlooring, ZeroQuantitiesArePricedAtZeroAndNeedNoSubTotal)
+{
+    ReportFixture fixture;
+    fixture.estimate = test::finishBaseEstimate();
+    slabPlan(fixture.estimate, 2);  // nothing upstairs: three lines of 0
+    fixture.prices = test::priceTables(test::finishPriceItems());
+    const auto lines = printFlooring(fixture, FlooringBit | PricesBit);
+    const auto zeroPrice = [](std::string_view sku, std::string_view desc, std::string_view unit) {
+        return at(69, "      0.00", at(50, unit, at(25, desc, "    " + std::string(sku))));
+    };
+    const std::vector<std::string> expected{
+        at(29, "FLOORING"),
+        "",
+        takeoffRow(" 0 ea.", "#15 FELT ROLL", " (Underlay-Floor)"),
+        zeroPrice("FELT15", "#15 FELT 432 SQ FT", "   17.50"),
+        "",
+        takeoffRow(" 0 pcs.", "5/8-4X8 PARTICLEBOARD", " (Underlay-Floor)"),
+        zeroPrice("PB58", "5/8 PARTICLEBOARD", "   13.25"),
+        "",
+        takeoffRow(" 0 pcs.", "4X8 UNDERLAYMENT", " (Underlayment)"),
+        zeroPrice("UL48", "1/4 LAUAN 4X8", "   11.10"),
+        "",
+    };
+    EXPECT_TRUE(test::sameLines(expected, lines));
+    EXPECT_EQ(fixture.state.GrandTotal, 0);
+}
+
 }  // namespace
 }  // namespace qv

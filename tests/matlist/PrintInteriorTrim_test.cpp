@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace qv {
@@ -229,6 +230,24 @@ TEST(PrintInteriorTrim, PricedTwoStorySection)
     };
     EXPECT_TRUE(test::sameLines(expected, lines));
     EXPECT_EQ(fixture.state.LineCount, 20 + 2 + 6 * 3 + 2 + 5);
+}
+
+// An empty base text is also an empty price key, and an empty key prices nothing, even
+// when the price list holds an item whose description is blank.
+TEST(PrintInteriorTrim, EmptyBaseTextGetsNoPriceLine)
+{
+    ReportFixture fixture;
+    fixture.estimate = test::finishBaseEstimate();
+    fixture.estimate.Specs.BaseMould = test::stored("");
+    fixture.estimate.Specs.ExtWallFeet = 100;
+    auto items = test::finishPriceItems();
+    items.insert(items.begin(), {"", "BLANK", {"1.00", "1.00", "1.00", "1.00", "1.00"}, "BLANK ITEM"});
+    fixture.prices = test::priceTables(items);
+    const auto lines = printTrim(fixture, InteriorTrimBit | PricesBit);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2], feet(" 85", "", " (1st floor)"));
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(countLinesWith(lines, "BLANK"), 0);
 }
 
 TEST(PrintInteriorTrim, WithoutItsBitNothingPrintsButTheAdjustmentsAreLoaded)

@@ -398,6 +398,35 @@ TEST(PrintRoofSystem, RoofingAndRoofEdgeByRoofingChoice)
     }
 }
 
+TEST(PrintRoofSystem, WallSheathingFeltAndSquaresArePricedByTheirOwnKeys)
+{
+    RoofFixture roof;
+    roof.specs().GableArea = 320;
+    roof.specs().WallCoverNo = 5;
+    roof.specs().RoofArea = 2000;
+    roof.specs().RoofingNo = 4;
+    roof.specs().Roofing = stored(test::RoofPickTexts::Metal);
+    roof.report.prices = test::priceTables({
+        {"4X8-1/2 OSB", "OSB12", {"12.00", "12.00", "12.00", "12.00", "12.00"}, "1/2 OSB 4X8"},
+        {"#30 FELT ROLL", "FELT30", {"30.00", "30.00", "30.00", "30.00", "30.00"}, "#30 FELT"},
+        // Squares are priced by the roofing name alone, never with " ROOFING".
+        {"METAL 26 GA. ROOFING", "DECOY", {"1.00", "1.00", "1.00", "1.00", "1.00"}, "WRONG ITEM"},
+        {"METAL 26 GA.", "MET26", {"80.00", "80.00", "80.00", "80.00", "80.00"}, "METAL 26 GA PER SQ"},
+    });
+    const auto lines = roof.run(RoofSystemBit | PricesBit);
+    const auto priceLineAfter = [&lines](std::string_view note) {
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i].ends_with(note))
+                return lines[i + 1];
+        }
+        return std::string("no line with ") + std::string(note);
+    };
+    EXPECT_EQ(priceLineAfter("(Gable Sheathing)"), pricedAt("OSB12", "1/2 OSB 4X8", "12.00", "132.00"));
+    EXPECT_EQ(priceLineAfter("(Underlay-Roof)"), pricedAt("FELT30", "#30 FELT", "30.00", "300.00"));
+    EXPECT_EQ(priceLineAfter("(Roof Cover)"), pricedAt("MET26", "METAL 26 GA PER SQ", "80.00", "1,760.00"));
+    EXPECT_EQ(roof.report.state.GrandTotal, 2192.0);
+}
+
 TEST(PrintRoofSystem, MaskWithoutTheRoofBitPrintsNothing)
 {
     RoofFixture roof;

@@ -97,6 +97,12 @@ TEST(PrintSecondFloorFloorSystem, WorkedExamples)
          {takeoffRow(" 5 pcs.", " X 1 1/8 X 24' RIM BOARD", " (Band)"),
           takeoffRow(" 24 lft.", "PRI 9 ", " (Blocking)")},
          {}},
+        {"field-framed I-joists: rim board and blocking as on a two-story plan, not on the knee walls",
+         test::atticTrussEstimate,
+         [](EstimateRecord& e) { e.CheckFlags = PlanTypeFlags::Slab2Story | PlanTypeFlags::HalfStoryFieldFramed; },
+         {takeoffRow(" 5 pcs.", "9 1/2\" X 1 1/8 X 24' RIM BOARD", " (Band)"),
+          takeoffRow(" 24 lft.", "9 1/2\" PRI-400", " (Blocking)")},
+         {}},
         {"floor trusses on a two-story plan: truss band and strong backs", test::twoStoryCrawlEstimate,
          [](EstimateRecord& e) { e.Specs.FloorFraming2No = 2; },
          {takeoffRow(" 6 pcs.", "2X4- 16 SPF #2", " (Flr. Truss Band)"),
@@ -176,7 +182,9 @@ TEST(PrintSecondFloorFloorSystem, StairStringersAreThreeWhateverTheAdjustments)
     fixture.estimate = test::twoStoryCrawlEstimate();
     fixture.estimate.Specs.FloorFraming2No = 2;
     fixture.estimate.CheckFlags |= PlanTypeFlags::HalfStoryAtticTrusses;
-    fixture.setAdjustment(0, 50);  // a slot of no line here: nothing on this page is marked
+    // Every slot but those of the sheathing, adhesive and nails: nothing on this page is marked.
+    for (int slot = 0; slot <= 94; ++slot)
+        fixture.setAdjustment(slot, slot >= 33 && slot <= 35 ? 0 : 50);
     fixture.prices = test::priceTables(test::wallsPriceItems());
     const auto lines = printFloor(fixture, SecondFloorFloorBit | PricesBit);
     ASSERT_GE(lines.size(), 4u);
@@ -230,6 +238,18 @@ TEST(PrintSecondFloorFloorSystem, MaskBitClearPrintsNothing)
     fixture.prices = test::priceTables(test::wallsPriceItems());
     EXPECT_TRUE(printFloor(fixture, 0xFFFF & ~SecondFloorFloorBit).empty());
     EXPECT_EQ(fixture.state.LineCount, 20);
+}
+
+// Floor trusses on the two-story crawl, priced, against a list worked out by hand: stringers,
+// truss band and strong backs on the 44 ft bearing run, then sheathing, adhesive and nails.
+TEST(PrintSecondFloorFloorSystem, GoldenFloorTrussesPriced)
+{
+    ReportFixture fixture;
+    fixture.estimate = test::twoStoryCrawlEstimate();
+    fixture.estimate.Specs.FloorFraming2No = 2;
+    fixture.prices = test::priceTables(test::wallsPriceItems());
+    EXPECT_TRUE(test::sameLines(test::goldenLines("walls_floor_trusses_priced.txt"),
+                                printFloor(fixture, SecondFloorFloorBit | PricesBit)));
 }
 
 // Every measurement at 32767, for each kind of framing: every line prints as computed.

@@ -39,6 +39,7 @@ TEST(PrintSheetrock, FirstFloorDropsAnyPartSheet)
         {"no choice: 8 ft", 1500, 150, 200, 0, " 120"},
         {"choice 13: 8 ft", 1500, 150, 200, 13, " 120"},
         {"960 sq ft, no walls: exactly 21", 960, 0, 0, 1, " 21"},
+        {"1000 sq ft: 21.875, and no half added, so 21", 1000, 0, 0, 1, " 21"},
         {"nothing: 0", 0, 0, 0, 1, " 0"},
         {"45 sq ft: less than a sheet, none", 45, 0, 0, 1, " 0"},
         // 32767 + 32767 x 2 x 10 + 32767 x 10 = 1,015,777 sq ft: whole, no 16-bit overflow.

@@ -232,7 +232,7 @@ TEST(frmCalc, AltF2AndTheRightClickOpenItForTheField)
     EXPECT_EQ(1, opened);
 
     test::whenModalShown(transfer);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(field, &rightClick);
     EXPECT_EQ(2, opened);
 }

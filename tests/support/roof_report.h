@@ -15,9 +15,10 @@ namespace qv::test {
 // Pick-list texts the roof tests print, for the shipped pick lists to carry:
 // list 0 (framing grade; entries 0 to 3 also name the rafter-grade codes 0 to 3):
 //   "#2 SYP", "#2 SPF", "#2 HEM-FIR", "#2 DOUG FIR-LARCH" (ShippedPickTexts::FramingGrades);
-// list 2 (plate grade) "#2 SYP"; list 4 (wall sheathing) "1/2 OSB"; list 6 (roof sheathing)
-// "1/2 CDX"; list 7 (roofing) "25 YR. 3-TAB" (choice 1), "ARCH. 30 YR." (choice 3),
-// "METAL 26 GA." (choice 4); list 9 (fascia size) "1X6", "1X8", "2X6", "2X10".
+// list 2 (plate grade) "#2 SYP" (a test text: the shipped list 2 holds "#2" and "STUD");
+// list 4 (wall sheathing) "1/2 OSB"; list 6 (roof sheathing) "1/2 CDX"; list 7 (roofing)
+// "25 YR. 3-TAB" (choice 1), "ARCH. 30 YR." (choice 3), "METAL 26 GA." (choice 4);
+// list 9 (fascia size) "1X6", "1X8", "2X6", "2X10".
 namespace RoofPickTexts {
 inline constexpr std::string_view PlateGrade = "#2 SYP";
 inline constexpr std::string_view WallSheathing = "1/2 OSB";
