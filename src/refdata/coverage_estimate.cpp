@@ -143,7 +143,7 @@ void fillMeasurements(EstimateSpecs& s)
     s.SidingArea = 1504; s.SidingArea2 = 1168; s.CornerCount2 = 6; s.GableArea = 312; s.KneeWallFeet = 36;
     s.EaveFeet = 112; s.ExtraBaseFeet2 = 12;
     s.CeilingJoist2x6Feet = {24, 40, 48, 56, 32}; s.CeilingJoist2x8Feet = {16, 20, 36, 28, 32};
-    s.PriceLevel = "3";
+    s.PriceLevel = std::string(1, '3');  // level 3, the middle of the five
 }
 
 }  // namespace

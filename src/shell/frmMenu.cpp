@@ -239,7 +239,8 @@ void frmMenu::menuClick(MenuPanel panel, int index)
     }
     if (index == menuPanel(panel).exitButton) {
         exitSubMenu(shell, panel);
-        theProgram().customers.SearchText.clear();
+        if (exitClearsSearchText(panel))
+            theProgram().customers.SearchText.clear();
         ShowMenu("Main");
         // Back on the button that led to the panel just left.
         focusButton(MenuPanel::Main, static_cast<int>(panel) - 2);
@@ -292,6 +293,8 @@ void frmMenu::runFlow(MenuAction action, QPushButton* startedBy)
         ShowStatus("", 0);
     setPanelsHidden();
     flow(*this);
+    if (flowClearsSearchText(action))
+        theProgram().customers.SearchText.clear();
     closeRecordFiles();
     endFlow(shell, action);
     ShowMenu(menuPanel(panelOf(action)).name);

@@ -105,6 +105,13 @@ void exitSubMenu(ShellState& shell, MenuPanel panel)
     shell.pctMainMenuTag.clear();
 }
 
+bool flowClearsSearchText(MenuAction action)
+{
+    return action == MenuAction::CreateNew || action == MenuAction::EditExisting;
+}
+
+bool exitClearsSearchText(MenuPanel panel) { return panel == MenuPanel::Estimate || panel == MenuPanel::Customer; }
+
 std::optional<MenuPanel> mainPanelTarget(ShellState& shell, int button)
 {
     shell.MenuHelpShown = 0;

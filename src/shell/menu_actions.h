@@ -33,6 +33,11 @@ void endFlow(ShellState& shell, MenuAction action);
 // A sub-menu's Exit (the Main panel's Exit asks first and is no sub-menu Exit).
 void exitSubMenu(ShellState& shell, MenuPanel panel);
 
+// The customer name searched for (SearchText) is forgotten at the end of the estimate
+// flows and by the Exit of the Estimate and Customer panels.
+bool flowClearsSearchText(MenuAction action);
+bool exitClearsSearchText(MenuPanel panel);
+
 // A click on the Main panel's buttons 0 to 3: the panel to show; none for Exit.
 std::optional<MenuPanel> mainPanelTarget(ShellState& shell, int button);
 

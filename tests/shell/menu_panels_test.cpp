@@ -75,6 +75,10 @@ TEST(MenuActions, ButtonsAndTheirFlows)
     EXPECT_EQ(std::nullopt, menuActionOf(MenuPanel::Print, 4));
     EXPECT_EQ(MenuAction::EditWasteFactors, menuActionOf(MenuPanel::Utility, 3));
     EXPECT_EQ(std::nullopt, menuActionOf(MenuPanel::Main, 0));
+    EXPECT_TRUE(flowClearsSearchText(MenuAction::EditExisting));
+    EXPECT_FALSE(flowClearsSearchText(MenuAction::EditCustomer));
+    EXPECT_TRUE(exitClearsSearchText(MenuPanel::Customer));
+    EXPECT_FALSE(exitClearsSearchText(MenuPanel::Print));
     EXPECT_TRUE(clearsStatusFirst(MenuAction::MaintainPricing));
     EXPECT_FALSE(clearsStatusFirst(MenuAction::Worksheets));
 }
