@@ -1,5 +1,7 @@
 #include "shell/frmMenu.h"
 
+#include "ui/qt_text_printer.h"
+
 #include "shell/frmMbox.h"
 #include "shell/help_file.h"
 #include "shell/program.h"
@@ -218,7 +220,11 @@ bool frmMenu::CMDialogPrntr()
 {
     QPrintDialog dialog(&printer_, QApplication::activeWindow() ? QApplication::activeWindow() : this);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // Every later document goes to the printer chosen here.
+    ui::setChosenPrinterName(printer_.printerName());
+    return true;
 }
 
 void frmMenu::setPanelsHidden()

@@ -6,6 +6,7 @@
 #include "shell/frmMenu.h"
 #include "shell/frmStart.h"
 #include "shell/program.h"
+#include "shell/qt_key_helpers.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ namespace qv {
 int runProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    installShellHelpKey();  // F1 from the start form on
     return Main(theProgram(), std::make_unique<DataFolder>(std::filesystem::current_path()));
 }
 

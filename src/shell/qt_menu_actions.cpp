@@ -1,5 +1,8 @@
 #include "shell/qt_menu_actions.h"
 
+#include "refdata/frmMatDefault.h"
+#include "refdata/frmPrices.h"
+#include "refdata/frmWaste.h"
 #include "shell/program.h"
 
 namespace qv {
@@ -20,9 +23,9 @@ MenuFlow menuFlowFor(MenuAction action)
     case MenuAction::EstimateList: return {};      // print driver: "Est_List"
     case MenuAction::PrintCustomers: return {};    // print driver: "Customer_List"
     case MenuAction::CompanyInfo: return {};       // customer form, company mode
-    case MenuAction::MaterialDefaults: return {};  // frmMatDefault
-    case MenuAction::MaintainPricing: return {};   // frmPrices
-    case MenuAction::EditWasteFactors: return {};  // frmWaste
+    case MenuAction::MaterialDefaults: return [](frmMenu&) { runMatDefaultEditor(); };
+    case MenuAction::MaintainPricing: return [](frmMenu&) { runPriceEditor(); };
+    case MenuAction::EditWasteFactors: return [](frmMenu&) { runWasteEditor(); };
     }
     return {};
 }

@@ -76,11 +76,24 @@ QString QtTextPrinter::printableLine(const std::string& line)
     return QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
+namespace {
+QString& chosenPrinter()
+{
+    static QString name;
+    return name;
+}
+}  // namespace
+
+void setChosenPrinterName(const QString& name) { chosenPrinter() = name; }
+QString chosenPrinterName() { return chosenPrinter(); }
+
 PrintStatus QtTextPrinter::deliverBegin(std::string_view documentName)
 {
     release();
     pdfPath_.clear();
-    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    QPrinterInfo system = QPrinterInfo::printerInfo(chosenPrinter());
+    if (system.isNull())
+        system = QPrinterInfo::defaultPrinter();
     if (target_ == PrinterTarget::SystemDefault && !system.isNull()) {
         printer_ = std::make_unique<QPrinter>(system, QPrinter::HighResolution);
     } else {

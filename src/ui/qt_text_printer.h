@@ -22,6 +22,10 @@ enum class PrinterTarget {
     PdfFile,        // always a PDF (tests, and a system without printers)
 };
 
+// The printer chosen in the printer-setup dialog; empty: the system's default printer.
+void setChosenPrinterName(const QString& name);
+QString chosenPrinterName();
+
 class QtTextPrinter : public TextPrinter {
 public:
     // pdfFolder: where a PDF goes, normally the working directory.

@@ -219,6 +219,8 @@ TEST(MaterialsListWhole, FinishSectionsOnlyWhenFinishedOrNotOnASlab)
         {"case counts", PlanTypeFlags::Slab2Story, 2, stored("Finished"), none},
         {"exact: more text is not FINISHED", PlanTypeFlags::Slab2Story, 2, stored("FINISHED BASEMENT"), none},
         {"UNFINISHED on a slab", PlanTypeFlags::Slab2Story, 2, stored("UNFINISHED"), none},
+        {"the shipped other choice on a slab", PlanTypeFlags::Slab2Story, 2,
+         stored(FinishPickTexts::FinishOptions[1]), none},
         {"never chosen on a slab", PlanTypeFlags::Slab1Story, 1, unfilledText(20), none},
         {"one-story slab, FINISHED: no flooring of its own", PlanTypeFlags::Slab1Story, 1, stored("FINISHED"),
          {"SHEETROCK", "INTERIOR TRIM"}},

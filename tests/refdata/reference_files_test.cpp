@@ -55,6 +55,13 @@ TEST(ShippedReferenceFiles, KeepEveryRuleOfTheirOwnFiles)
     EXPECT_EQ(problemsText(checkPriceListFile(s.files.priceList)), "");
 }
 
+// What make_reference_files runs before it writes the files (the price keys included).
+TEST(ShippedReferenceFiles, PassTheToolsWholeCheck)
+{
+    const Shipped& s = shipped();
+    EXPECT_EQ(problemsText(checkReferenceFiles(s.files, s.help)), "");
+}
+
 TEST(ShippedReferenceFiles, HoldTheCountsTheProgramNeeds)
 {
     const Shipped& s = shipped();
@@ -98,6 +105,34 @@ TEST(ShippedReferenceFiles, CarryTheTextsTheSectionsTestWhereThePlacesGiveThem)
               (std::vector<std::string>{"2X8", "2X10", "2X12", "2X6"}));
     EXPECT_EQ(entries(23).back(), "NONE");
     EXPECT_EQ(entries(3), entries(32));
+}
+
+// The tool writes the records byte by byte as the program reads them.
+TEST(ShippedReferenceFiles, StartWithTheirFirstRecordsByteForByte)
+{
+    const Shipped& s = shipped();
+    std::vector<std::uint8_t> line{0x00, 0x00};
+    for (const char c : padRight("Framing lumber grade:", 48) + "C:00")
+        line.push_back(static_cast<std::uint8_t>(c));
+    line.push_back(0xF0);  // top 240 twips
+    line.push_back(0x00);
+    for (const char c : padRight("1000", 35))
+        line.push_back(static_cast<std::uint8_t>(c));
+    EXPECT_EQ(test::hexDump(std::vector<std::uint8_t>(s.files.specLines.begin(), s.files.specLines.begin() + 91)),
+              test::hexDump(line));
+
+    std::vector<std::uint8_t> entry{0x00, 0x00};
+    for (const char c : padRight("#2 SYP", 24))
+        entry.push_back(static_cast<std::uint8_t>(c));
+    entry.push_back(0xFF);  // -1: the default of list 0
+    entry.push_back(0xFF);
+    EXPECT_EQ(test::hexDump(std::vector<std::uint8_t>(s.files.pickLists.begin(), s.files.pickLists.begin() + 28)),
+              test::hexDump(entry));
+
+    const std::string firstItem(s.files.priceList.begin(), s.files.priceList.begin() + 132);
+    EXPECT_EQ(firstItem, padRight("2X4- 14 #2C SYP TREATED", 35) + padRight("TR-0204-14", 20) + padRight("10.05", 10) +
+                             padRight("9.54", 10) + padRight("9.14", 10) + padRight("8.74", 10) + padRight("8.34", 10) +
+                             padRight("2X4X14 #2 TREATED", 25) + "\r\n");
 }
 
 // ---- Damaged copies ----
@@ -264,6 +299,50 @@ TEST_P(ShippedPriceKeys, EveryTakeoffLineOfTheSectionIsPriced)
     for (const UnpricedLine& line : unpriced)
         report += line.line + "   [" + line.example + "]\n";
     EXPECT_EQ(report, "") << section.name;
+}
+
+// The coverage pairs only the lists a section reads: a list left out of its set must change no
+// item the section prints, or its keys would go unchecked.
+std::set<std::string> printedItems(const std::vector<std::string>& lines)
+{
+    std::set<std::string> items;
+    for (const std::string& line : lines) {
+        if (line.size() > 14 && (line[0] == ' ' || line[0] == '-') && std::isdigit(static_cast<unsigned char>(line[1])))
+            items.insert(trimBlanks(line.substr(14, 44)));
+    }
+    return items;
+}
+
+TEST_P(ShippedPriceKeys, NoListOutsideTheSectionsSetChangesItsItems)
+{
+    const CoveredSection& section = coveredSections()[GetParam()];
+    PriceTables prices;
+    loadPriceListBytes(shipped().files.priceList, prices);
+    const ShippedLists lists = listsOf(shippedItems());
+    const FramingGradeNames grades = FramingGradeNamesFrom(shippedItems());
+    // Lists the plan type sets, or that only switch whole sections on, are not choices here.
+    const std::set<int> planLists{14, 15, 26, 27, 28};
+    bool anyItems = false;
+    for (const std::int16_t plan : coveredPlanTypes()) {
+        for (const std::vector<Choice>& base : section.bases) {
+            const auto baseItems = printedItems(printSectionWithPrices(section, coverageEstimate(plan, lists, base), prices, grades));
+            anyItems = anyItems || !baseItems.empty();
+            for (int list = 0; list <= 39; ++list) {
+                const bool inSet = std::find(section.lists.begin(), section.lists.end(), list) != section.lists.end() ||
+                                   std::any_of(base.begin(), base.end(), [&](const Choice& c) { return c.list == list; });
+                if (inSet || planLists.count(list))
+                    continue;
+                for (int place = 1; place <= choiceCount(lists, list); ++place) {
+                    std::vector<Choice> choices = base;
+                    choices.push_back({list, place});
+                    const auto items = printedItems(
+                        printSectionWithPrices(section, coverageEstimate(plan, lists, choices), prices, grades));
+                    EXPECT_EQ(items, baseItems) << section.name << ": list " << list << " entry " << place << ", plan " << plan;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(anyItems) << section.name << " printed no item on any plan";
 }
 
 INSTANTIATE_TEST_SUITE_P(BySection, ShippedPriceKeys, ::testing::Range<std::size_t>(0, 9),

@@ -15,17 +15,20 @@
 
 namespace qv::test {
 
-// Pick-list texts the shipped lists must carry for the finish sections.
+// Pick-list texts the finish sections compare or print.
 // - The finish option (pick list 15, text only): the driver prints the finish sections of a
-//   slab plan only when the trimmed text is exactly "FINISHED" (case-sensitive).
+//   slab plan only when the trimmed text is exactly "FINISHED" (case-sensitive). The shipped
+//   list holds it first, then "SHELL ONLY"; the tests' "UNFINISHED" stands for any other text.
 // - Floor sheathing (list 1): its first two entries are the ones under which the flooring
 //   section adds felt and particleboard (FloorSheathingNo 0 to 2).
 // - Stud types (lists 3 and 32) in WallsPickTexts::StudTypes order: the sheetrock section
 //   takes 8 ft walls from positions 1, 2, 7, 8, 9 ft from 3, 4, 9, 10, 10 ft from 5, 6, 11, 12,
 //   and the 2nd floor factor 3.75 from positions 1, 2, 5, 6 and 4.1 from 3, 4, 7, 8.
-// - Base moulds (both floors): printed trimmed as the base line's item and its price key.
+// - Base moulds (both floors): any text, printed trimmed as the base line's item and used as
+//   its price key. The tests' names are their own; the shipped lists 12 and 31 carry others
+//   ("3-1/4 PINE COLONIAL" first), each with a price item of the same description.
 namespace FinishPickTexts {
-inline constexpr std::array<std::string_view, 2> FinishOptions{"FINISHED", "UNFINISHED"};
+inline constexpr std::array<std::string_view, 2> FinishOptions{"FINISHED", "SHELL ONLY"};
 inline constexpr std::array<std::string_view, 3> BaseMoulds{"3-1/4 COLONIAL BASE", "2-1/4 RANCH BASE",
                                                             "3-1/4 WM 623 BASE"};
 }  // namespace FinishPickTexts
