@@ -1,9 +1,12 @@
 #include "refdata/frmMatDefault.h"
 
+#include "refdata/qt_background_picture.h"
 #include "shell/frmMbox.h"
 #include "shell/program.h"
+#include "shell/qt_menu_pictures.h"
 #include "ui/button_highlight.h"
 #include "ui/colours.h"
+#include "ui/control_events.h"
 #include "ui/focus_helpers.h"
 #include "ui/program_change.h"
 
@@ -68,6 +71,11 @@ frmMatDefault::frmMatDefault(const DataFolder& folder, ShowMessage showMessage, 
     lstComboLst_ = built.get<QListWidget>("lstComboLst");
     cboSelDefault_ = built.get<QComboBox>("cboSelDefault");
     ui::setBackColour(lstComboLst_, theProgram().colours.ComboColor);
+    // The picture box keeps its own grey when the form takes the menu's picture.
+    Picture1_ = built.get<ui::PictureBox>("Picture1");
+    ui::setBackColour(Picture1_, theProgram().colours.ColorScheme[0]);
+    Label1_ = built.get<QLabel>("Label1");
+    dragIcon_ = drawDragIconPicture(Picture1_->size());
     ui::focusOnMouseOver(lstComboLst_);
     for (const auto& [buttonName, frameName] : buttonsAndFrames)
         ui::highlightButton(built.get<QPushButton>(buttonName), built.get<QLabel>(frameName), ui::HighlightColours{});
@@ -81,6 +89,8 @@ frmMatDefault::frmMatDefault(const DataFolder& folder, ShowMessage showMessage, 
     ui::onUserChange(lstComboLst_, this, [this](int row) { lstComboLst_Click(row); });
     connect(lstComboLst_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { lstComboLst_DblClick(lstComboLst_->row(item)); });
+    onBackgroundDoubleClick(Picture1_, [this] { Picture1_DblClick(); });
+    ui::onDoubleClick(Label1_, [this] { Label1_DblClick(); });
 }
 
 QPushButton* frmMatDefault::button(const char* name) const { return controls().get<QPushButton>(name); }
@@ -95,7 +105,11 @@ bool frmMatDefault::openLists()
     return false;
 }
 
-void frmMatDefault::formLoad() { showLists(); }
+void frmMatDefault::formLoad()
+{
+    setFormPicture(this, mainMenuPicture());
+    showLists();
+}
 
 // The fill selects the default silently: only the user's choice marks an entry.
 void frmMatDefault::showLists()
@@ -137,6 +151,18 @@ void frmMatDefault::lstComboLst_DblClick(int row)
 {
     doubleClickListBoxRow(editor_, row);
     ui::setCurrentIndex(cboSelDefault_, editor_.dropDownRow, ui::ChangeEvent::Silent);
+}
+
+// Repeated double clicks switch between the menu's second picture and its own.
+void frmMatDefault::Picture1_DblClick()
+{
+    Picture1_->setPicture(switchedPicture(Picture1_->picture(), secondMenuPicture(), mainMenuPicture()));
+}
+
+// The heading switches the picture box between its drag icon and the menu's picture.
+void frmMatDefault::Label1_DblClick()
+{
+    Picture1_->setPicture(switchedPicture(Picture1_->picture(), dragIcon_, mainMenuPicture()));
 }
 
 void frmMatDefault::cmdSave_Click()

@@ -5,6 +5,8 @@
 #include "refdata/mat_default_editor.h"
 #include "ui/form.h"
 
+#include <QPixmap>
+
 #include <string>
 
 class QComboBox;
@@ -13,6 +15,10 @@ class QListWidget;
 class QPushButton;
 
 namespace qv {
+
+namespace ui {
+class PictureBox;
+}
 
 class frmMatDefault : public ui::Form {
     Q_OBJECT
@@ -28,6 +34,10 @@ public:
     QListWidget* lstComboLst() const { return lstComboLst_; }
     QComboBox* cboSelDefault() const { return cboSelDefault_; }
     QPushButton* button(const char* name) const;
+    ui::PictureBox* Picture1() const { return Picture1_; }
+    QLabel* Label1() const { return Label1_; }
+    // Picture1's drag icon, the picture the heading's double click puts in it.
+    const QPixmap& dragIcon() const { return dragIcon_; }
 
 protected:
     void formLoad() override;
@@ -41,6 +51,8 @@ private:
     void cboSelDefault_Click(int row);
     void lstComboLst_Click(int row);
     void lstComboLst_DblClick(int row);
+    void Picture1_DblClick();
+    void Label1_DblClick();
 
     const DataFolder& folder_;
     ShowMessage showMessage_;
@@ -50,6 +62,9 @@ private:
     QLabel* lblListName_ = nullptr;
     QListWidget* lstComboLst_ = nullptr;
     QComboBox* cboSelDefault_ = nullptr;
+    ui::PictureBox* Picture1_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QPixmap dragIcon_;
 };
 
 // "Materia&l Defaults" of the Utility panel.

@@ -2,8 +2,10 @@
 
 #include "refdata/caption_text.h"
 #include "refdata/price_list_printout.h"
+#include "refdata/qt_background_picture.h"
 #include "shell/frmMbox.h"
 #include "shell/program.h"
+#include "shell/qt_menu_pictures.h"
 #include "shell/qt_key_helpers.h"
 #include "ui/button_highlight.h"
 #include "ui/colours.h"
@@ -142,14 +144,16 @@ frmPrices::frmPrices(const DataFolder& folder, PriceTables& tables, Services ser
     connect(button("cmdSave"), &QPushButton::clicked, this, &frmPrices::cmdSave_Click);
     connect(button("cmdCancel"), &QPushButton::clicked, this, &frmPrices::cmdCancel_Click);
     connect(button("cmdprint"), &QPushButton::clicked, this, &frmPrices::cmdprint_Click);
+    onBackgroundDoubleClick(this, [this] { Form_DblClick(); });
     // Enter in the search box ends the search even when no other box can take the focus.
     connect(txtInum_, &QLineEdit::returnPressed, this, [this] {
         if (state_.PriceFindMode)
             txtInum_LostFocus();
     });
-    // Leaving a box for another control counts; the program losing the focus does not.
+    // Leaving a box for another control of this form counts; the calculator or a message
+    // taking the focus does not (a search typed so far goes on after the calculator).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now)
+        if (now && now->window() == this)
             focusChanged(old);
     });
 }
@@ -297,6 +301,12 @@ void frmPrices::cmdprint_Click()
     std::unique_ptr<TextPrinter> printer = services_.makePrinter();
     PriceListHeading heading{services_.companyName, ui::toLatin1(QDate::currentDate().toString("MM-dd-yyyy"))};
     runPriceListPrintout(*printer, tables_, heading, services_.showMessage, services_.messageTitle);
+}
+
+// Repeated double clicks switch between the menu's second picture and its own.
+void frmPrices::Form_DblClick()
+{
+    setFormPicture(this, switchedPicture(formPicture(this), secondMenuPicture(), mainMenuPicture()));
 }
 
 void frmPrices::showNotice(const std::string& text)

@@ -58,6 +58,7 @@ private:
     void cmdprint_Click();
     void txtInum_LostFocus();
     void txtprices_LostFocus(QLineEdit* box);
+    void Form_DblClick();
 
     void showNotice(const std::string& text);
 

@@ -128,6 +128,8 @@ frmWaste::frmWaste(const DataFolder& folder, FormulaAdjustments& adjustments, Sh
     connect(button("cmdrestore"), &QPushButton::clicked, this, &frmWaste::cmdrestore_Click);
     connect(button("cmdStore"), &QPushButton::clicked, this, &frmWaste::cmdStore_Click);
     connect(button("Command1"), &QPushButton::clicked, this, &frmWaste::Command1_Click);
+    // "Cancel" is the form's cancel button: Esc presses it, as on every form that has one.
+    setCancelButton(button("Command1"));
 }
 
 QPushButton* frmWaste::button(const char* name) const { return controls().get<QPushButton>(name); }

@@ -77,9 +77,11 @@ PriceLoadStatus loadPriceListBytes(ConstBytes bytes, PriceTables& tables)
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t end = text.find('\r', pos);
+        // CR LF ends a line; a bare LF does too, so a file saved by a Linux editor still loads
+        // item by item (read as one line, a Save would write every other item away).
+        std::size_t end = text.find_first_of("\r\n", pos);
         std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        if (next < text.size() && text[next] == '\n')
+        if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n')
             ++next;
         std::string_view line = text.substr(pos, (end == std::string_view::npos ? text.size() : end) - pos);
         pos = next;

@@ -148,10 +148,14 @@ void frmMenu::buildMenuControls()
 void frmMenu::connectMenuButton(MenuPanel panel, int index)
 {
     QPushButton* button = menuButton(panel, index);
-    ui::highlightButton(button, menuFrame(panel, index), ui::HighlightColours{});
-    ui::focusOnMouseOver(button);
+    ui::highlightButton(button, menuFrame(panel, index), ui::MenuHighlight);
     ui::setHelpContext(button, panelHelp[slot(panel)]);
-    ui::onFocusIn(button, this, [panel] {
+    ui::onFocusIn(button, this, [this, panel, button] {
+        // Also when the window is active again after the question; the next button
+        // that gets the focus writes the key help as usual.
+        if (button == statusKeptOn_)
+            return;
+        statusKeptOn_ = nullptr;
         if (const auto help = keyHelpOnFocus(theProgram().shell, panel, theProgram().settings))
             ShowStatus(*help, 0);
     });
@@ -239,6 +243,7 @@ void frmMenu::menuClick(MenuPanel panel, int index)
 {
     ShellState& shell = theProgram().shell;
     shell.MenuHelpShown = 0;
+    statusKeptOn_ = nullptr;
     if (panel == MenuPanel::Main) {
         mainPanelClick(index);
         return;
@@ -285,6 +290,8 @@ void frmMenu::exitProgram()
     }
     panelBox(MenuPanel::Main)->show();
     pctShadow_->show();
+    // Back on Exit, with the status line left as it was.
+    statusKeptOn_ = menuButton(MenuPanel::Main, 4);
     focusButton(MenuPanel::Main, 4);
 }
 

@@ -7,6 +7,7 @@
 #include "shell/menu_clock.h"
 #include "ui/form.h"
 
+#include <QPointer>
 #include <QPrinter>
 
 #include <array>
@@ -87,6 +88,8 @@ private:
     QPrinter printer_;
     std::function<MenuFlow(MenuAction)> flowSource_;
     std::function<void()> endProgram_;
+    // Exit answered No: the focus comes back to it without writing the key help.
+    QPointer<QPushButton> statusKeptOn_;
 };
 
 // Writes the status line of the main menu (mode 0 the whole line, 1 the message part,

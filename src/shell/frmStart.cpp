@@ -4,12 +4,14 @@
 #include "ui/focus_helpers.h"
 #include "ui/twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace qv {
 
@@ -87,9 +89,24 @@ void frmStart::picTitle_GotFocus()
     QTimer::singleShot(0, this, &frmStart::runRebuild);
 }
 
+// A window the window system has not exposed yet shows nothing, however often it is
+// repainted: the rebuild waits until the form is on screen (a while at most).
+bool frmStart::onScreen() const
+{
+    const QWindow* window = windowHandle();
+    return window && window->isExposed();
+}
+
 void frmStart::runRebuild()
 {
+    constexpr int ScreenWaitStepMs = 20, ScreenWaitLimitMs = 3000;
+    if (!onScreen() && waitedForScreenMs_ < ScreenWaitLimitMs) {
+        waitedForScreenMs_ += ScreenWaitStepMs;
+        QTimer::singleShot(ScreenWaitStepMs, this, &frmStart::runRebuild);
+        return;
+    }
     repaint();
+    QGuiApplication::sync();  // the text reaches the display before the rebuild blocks
     rebuildStatus_ = rebuild_ ? rebuild_() : FileStatus{};
     rebuildDone_ = true;
     if (!rebuildStatus_) {

@@ -42,6 +42,7 @@ protected:
 private:
     void picTitle_GotFocus();
     void runRebuild();
+    bool onScreen() const;
     void cmdOk_Click();
 
     ColourSettings& colours_;
@@ -51,6 +52,7 @@ private:
     FileStatus rebuildStatus_;
     bool rebuildDone_ = false;
     bool rebuildStarted_ = false;
+    int waitedForScreenMs_ = 0;
 
     ui::PictureBox* picTitle_ = nullptr;
     QLabel* Label1_ = nullptr;

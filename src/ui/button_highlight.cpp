@@ -1,6 +1,7 @@
 #include "ui/button_highlight.h"
 
 #include "ui/colours.h"
+#include "ui/focus_helpers.h"
 #include "ui/twips.h"
 
 #include <QAbstractButton>
@@ -47,11 +48,14 @@ private:
 
 }  // namespace
 
-void highlightButton(QAbstractButton* button, QLabel* frame, const HighlightColours& colours)
+void highlightButton(QAbstractButton* button, QLabel* frame, const HighlightColours& colours,
+                     MouseOverButton mouseOver)
 {
     setBackColour(frame, colours.idle);
     frame->stackUnder(button);
     button->installEventFilter(new HighlightFilter(button, frame, colours));
+    if (mouseOver == MouseOverButton::TakesFocus)
+        focusOnMouseOver(button);
 }
 
 void placeFrameAround(QLabel* frame, const QAbstractButton* button)

@@ -1,5 +1,6 @@
 // Whole exterior trim sections against golden pages worked out by hand.
 #include "matlist/report_state.h"
+#include "matlist/sections.h"
 #include "support/matlist_fixtures.h"
 #include "support/trim_fixtures.h"
 
@@ -77,12 +78,11 @@ TEST(PrintExteriorTrimGolden, WholeSectionsMatchTheirGoldenPages)
         ReportFixture fixture;
         fixture.estimate = c.house();
         fixture.prices = priceTables(trimPriceItems());
-        for (const auto& [slot, percent] : c.adjustments)
-            fixture.setAdjustment(slot, percent);
+        fixture.setAdjustments(c.adjustments);
         const std::uint16_t mask = ExteriorTrimBit | (c.priced ? PricesBit : 0);
         const std::vector<std::string> expected = goldenLines(c.golden);
         ASSERT_FALSE(expected.empty()) << "golden file missing: " << c.golden;
-        EXPECT_TRUE(sameLines(expected, runExteriorTrim(fixture, mask, c.startLine)));
+        EXPECT_TRUE(sameLines(expected, runSections(fixture, mask, {PrintExteriorTrim}, c.startLine)));
         // The section leaves its total at 0 and the copy's total holds what its sub total printed.
         EXPECT_EQ(0, fixture.state.SectionTotal);
         EXPECT_EQ(c.priced ? printedSubTotal(expected) : 0, fixture.state.GrandTotal);
@@ -111,9 +111,8 @@ TEST(PrintExteriorTrimGolden, WithoutPricesThePricedPagesLoseOnlyTheirPriceLines
         ReportFixture fixture;
         fixture.estimate = c.house();
         fixture.prices = priceTables(trimPriceItems());
-        for (const auto& [slot, percent] : c.adjustments)
-            fixture.setAdjustment(slot, percent);
-        EXPECT_TRUE(sameLines(expected, runExteriorTrim(fixture, ExteriorTrimBit)));
+        fixture.setAdjustments(c.adjustments);
+        EXPECT_TRUE(sameLines(expected, runSections(fixture, ExteriorTrimBit, {PrintExteriorTrim}, 0)));
     }
 }
 

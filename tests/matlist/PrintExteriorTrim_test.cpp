@@ -2,6 +2,7 @@
 // the adjustment slot of every line, the price keys, and the damaged-record edges.
 #include "matlist/exterior_trim_rules.h"
 #include "matlist/report_state.h"
+#include "matlist/sections.h"
 #include "support/matlist_fixtures.h"
 #include "support/trim_fixtures.h"
 
@@ -18,29 +19,6 @@ namespace {
 namespace T = TrimPickTexts;
 const std::string Inch = "\"";
 
-// A takeoff line as printed: quantity and unit, the description at 15, the mark at 59 and the note.
-std::string takeoff(const std::string& quantityAndUnit, const std::string& description, const std::string& note,
-                    char mark = ' ')
-{
-    return at(59, std::string(1, mark) + note, at(15, description, quantityAndUnit));
-}
-// A line without a slot: the note at column 60.
-std::string unslotted(const std::string& quantityAndUnit, const std::string& description, const std::string& note)
-{
-    return at(60, note, at(15, description, quantityAndUnit));
-}
-
-int countContaining(const std::vector<std::string>& lines, const std::string& part)
-{
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& line) { return line.find(part) != std::string::npos; }));
-}
-
-bool printsLine(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 using Change = std::function<void(EstimateSpecs&)>;
 
 void setText(std::string& field, std::string_view text) { field = stored(text); }
@@ -51,7 +29,7 @@ std::vector<std::string> runHouse(const Change& change, std::uint16_t mask = Ext
     fixture.estimate = trimBaseEstimate();
     change(fixture.estimate.Specs);
     fixture.prices = priceTables(trimPriceItems());
-    return runExteriorTrim(fixture, mask);
+    return runSections(fixture, mask, {PrintExteriorTrim}, 0);
 }
 
 // Houses the examples start from: fascia kind and wall cover set, everything else 0.
@@ -82,11 +60,7 @@ void checkExamples(const std::vector<Example>& examples)
 {
     for (const Example& example : examples) {
         SCOPED_TRACE(example.name);
-        const std::vector<std::string> lines = runHouse(example.house);
-        for (const std::string& line : example.printed)
-            EXPECT_TRUE(printsLine(lines, line)) << "missing: [" << line << "]";
-        for (const std::string& text : example.absent)
-            EXPECT_EQ(0, countContaining(lines, text)) << "unexpected: " << text;
+        expectPrintedAndAbsent(runHouse(example.house), example.printed, example.absent);
     }
 }
 
@@ -126,13 +100,13 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              vinylFascia(s);
              s.FasciaFeet = 100;
          },
-         {takeoff(" 9 pcs.", "2X4- 16 SPF #2 SYP", "(Blocking)"), takeoff(" 9 pcs.", "VINYL FASCIA", "(Fascia)"),
-          takeoff(" 115 Lft.", "1X6 #2 SPF", "(Fascia)")},
+         {takeoffRow(" 9 pcs.", "2X4- 16 SPF #2 SYP", " (Blocking)"), takeoffRow(" 9 pcs.", "VINYL FASCIA", " (Fascia)"),
+          takeoffRow(" 115 Lft.", "1X6 #2 SPF", " (Fascia)")},
          {"rls.", "1X6 VINYL FASCIA"}},
         {"vinyl fascia FL 0 still 1 piece",
          [](EstimateSpecs& s) { vinylFascia(s); },
-         {takeoff(" 0 pcs.", "2X4- 16 SPF #2 SYP", "(Blocking)"), takeoff(" 1 pcs.", "VINYL FASCIA", "(Fascia)"),
-          takeoff(" 0 Lft.", "1X6 #2 SPF", "(Fascia)")},
+         {takeoffRow(" 0 pcs.", "2X4- 16 SPF #2 SYP", " (Blocking)"), takeoffRow(" 1 pcs.", "VINYL FASCIA", " (Fascia)"),
+          takeoffRow(" 0 Lft.", "1X6 #2 SPF", " (Fascia)")},
          {}},
         {"coil fascia FL 100 on brick veneer with E 300: 2 + 3 rolls",
          [](EstimateSpecs& s) {
@@ -141,11 +115,11 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.WallCoverNo = 1;
              s.EaveFeet = 300;
          },
-         {takeoff(" 5 rls.", "ALUM. COIL", "(Fascia)"), takeoff(" 115 Lft.", "1X6 #2 SPF", "(Fascia)")},
+         {takeoffRow(" 5 rls.", "ALUM. COIL", " (Fascia)"), takeoffRow(" 115 Lft.", "1X6 #2 SPF", " (Fascia)")},
          {}},
         {"coil fascia with nothing entered: 1 roll",
          [](EstimateSpecs& s) { coilFascia(s); },
-         {takeoff(" 1 rls.", "ALUM. COIL", "(Fascia)")},
+         {takeoffRow(" 1 rls.", "ALUM. COIL", " (Fascia)")},
          {}},
         {"coil fascia on brick veneer with E below 150: 2 rolls",
          [](EstimateSpecs& s) {
@@ -153,7 +127,7 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.WallCoverNo = 1;
              s.EaveFeet = 149;
          },
-         {takeoff(" 2 rls.", "ALUM. COIL", "(Fascia)")},
+         {takeoffRow(" 2 rls.", "ALUM. COIL", " (Fascia)")},
          {}},
         {"coil fascia counts the beam feet: floor(floor(120 x 1.15 + 0.5) / 100) + 1",
          [](EstimateSpecs& s) {
@@ -161,21 +135,21 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.FasciaFeet = 80;
              s.CarportPorchBeamFeet = 100;
          },
-         {takeoff(" 3 rls.", "ALUM. COIL", "(Fascia)"), takeoff(" 92 Lft.", "1X6 #2 SPF", "(Fascia)")},
+         {takeoffRow(" 3 rls.", "ALUM. COIL", " (Fascia)"), takeoffRow(" 92 Lft.", "1X6 #2 SPF", " (Fascia)")},
          {}},
         {"lower-case coil fascia is coil",
          [](EstimateSpecs& s) {
              setText(s.FasciaMaterial, "alum. coil");
              setText(s.FasciaSize, "1X6");
          },
-         {takeoff(" 1 rls.", "alum. coil", "(Fascia)")},
+         {takeoffRow(" 1 rls.", "alum. coil", " (Fascia)")},
          {}},
         {"wood fascia prints the board in the fascia material",
          [](EstimateSpecs& s) {
              woodFascia(s);
              s.FasciaFeet = 100;
          },
-         {takeoff(" 115 Lft.", "1X6 CEDAR", "(Fascia)")},
+         {takeoffRow(" 115 Lft.", "1X6 CEDAR", " (Fascia)")},
          {"pcs.      CEDAR", "1X6 #2 SPF"}},
         {"brick veneer, coil, E 0, R 40, 1X10 freize board: 88 ft priced as #2 SYP and 1 roll of coil",
          [](EstimateSpecs& s) {
@@ -184,7 +158,7 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.EaveRunFeet = 40;
              setText(s.FreizeBoard, "1X10");
          },
-         {takeoff(" 88 Lft.", "1X10 #2 SYP", "(Freize Board)"), takeoff(" 1 rls.", "PVC TRIM COIL", "(Trim Coil)")},
+         {takeoffRow(" 88 Lft.", "1X10 #2 SYP", " (Freize Board)"), takeoffRow(" 1 rls.", "PVC TRIM COIL", " (Trim Coil)")},
          {}},
         {"the same with E 40: 44 ft in the framing grade and no trim coil",
          [](EstimateSpecs& s) {
@@ -194,7 +168,7 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.EaveFeet = 40;
              setText(s.FreizeBoard, "1X10");
          },
-         {takeoff(" 44 Lft.", "1X10 #2 SPF", "(Freize Board)")},
+         {takeoffRow(" 44 Lft.", "1X10 #2 SPF", " (Freize Board)")},
          {"(Trim Coil)"}},
         {"a freize board without 10: 150 ft a roll, 220 \\ 150 + 1 = 2",
          [](EstimateSpecs& s) {
@@ -203,7 +177,7 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.EaveRunFeet = 100;
              setText(s.FreizeBoard, "1X8");
          },
-         {takeoff(" 220 Lft.", "1X8 #2 SYP", "(Freize Board)"), takeoff(" 2 rls.", "PVC TRIM COIL", "(Trim Coil)")},
+         {takeoffRow(" 220 Lft.", "1X8 #2 SYP", " (Freize Board)"), takeoffRow(" 2 rls.", "PVC TRIM COIL", " (Trim Coil)")},
          {}},
         {"wood fascia on brick veneer: freize board and window trim in the fascia material, no coil",
          [](EstimateSpecs& s) {
@@ -213,8 +187,8 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.HeaderFeet = 64;
              setText(s.FreizeBoard, "1X10");
          },
-         {takeoff(" 88 Lft.", "1X10 CEDAR", "(Freize Board)"), takeoff(" 70 Lft.", "1X5 CEDAR", "(Trim Bd., Wdw.)"),
-          takeoff(" 1 boxes", "22 ga. WALL TIES", "(Brick Ties)")},
+         {takeoffRow(" 88 Lft.", "1X10 CEDAR", " (Freize Board)"), takeoffRow(" 70 Lft.", "1X5 CEDAR", " (Trim Bd., Wdw.)"),
+          takeoffRow(" 1 boxes", "22 ga. WALL TIES", " (Brick Ties)")},
          {"(Trim Coil)"}},
         {"brick ties: floor(floor(400 x 0.75 x 5) / 500) + 1 = 4 boxes",
          [](EstimateSpecs& s) {
@@ -224,7 +198,7 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.ExtWallFeet2 = 150;
              s.GarageWallFeetA = 50;
          },
-         {takeoff(" 4 boxes", "22 ga. WALL TIES", "(Brick Ties)"), takeoff(" 0 Lft.", "1X5 #2 SPF", "(Trim Bd., Wdw.)")},
+         {takeoffRow(" 4 boxes", "22 ga. WALL TIES", " (Brick Ties)"), takeoffRow(" 0 Lft.", "1X5 #2 SPF", " (Trim Bd., Wdw.)")},
          {}},
         {"no brick veneer: none of the brick trim",
          [](EstimateSpecs& s) {
@@ -249,9 +223,9 @@ TEST(PrintExteriorTrim, TrimCoilCountsTheFreizeBoardAsAdjusted)
     s.EaveRunFeet = 50;  // 110 ft: 110 \ 100 + 1 = 2 rolls unadjusted
     setText(s.FreizeBoard, "1X10");
     fixture.setAdjustment(58, -50);  // 110 - 55 = 55: 55 \ 100 + 1 = 1 roll
-    const std::vector<std::string> lines = runExteriorTrim(fixture, ExteriorTrimBit);
-    EXPECT_TRUE(printsLine(lines, takeoff(" 55 Lft.", "1X10 #2 SYP", "(Freize Board)", '*')));
-    EXPECT_TRUE(printsLine(lines, takeoff(" 1 rls.", "PVC TRIM COIL", "(Trim Coil)")));
+    const std::vector<std::string> lines = runSections(fixture, ExteriorTrimBit, {PrintExteriorTrim}, 0);
+    EXPECT_TRUE(printsLine(lines, takeoffRow(" 55 Lft.", "1X10 #2 SYP", "*(Freize Board)")));
+    EXPECT_TRUE(printsLine(lines, takeoffRow(" 1 rls.", "PVC TRIM COIL", " (Trim Coil)")));
 }
 
 TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
@@ -264,7 +238,7 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              vinylFascia(s);
              setText(s.FreizeMould, "VINYL J-CHANNEL");
          },
-         {takeoff(" 1 pcs.", eaveChannel, "(Eave Channel)"), takeoff(" 1 pcs.", rakeChannel, "(Rake Channel)")},
+         {takeoffRow(" 1 pcs.", eaveChannel, " (Eave Channel)"), takeoffRow(" 1 pcs.", rakeChannel, " (Rake Channel)")},
          {"(Freize Mould)"}},
         {"vinyl mould on brick veneer: the rake channel alone",
          [](EstimateSpecs& s) {
@@ -272,7 +246,7 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.WallCoverNo = 1;
              setText(s.FreizeMould, "VINYL J-CHANNEL");
          },
-         {takeoff(" 1 pcs.", rakeChannel, "(Rake Channel)")},
+         {takeoffRow(" 1 pcs.", rakeChannel, " (Rake Channel)")},
          {"(Eave Channel)", "(Freize Mould)"}},
         {"FL 200, E 150: rake 5, eave 14; the mould text in lower case still selects the channels",
          [](EstimateSpecs& s) {
@@ -282,7 +256,7 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.EaveFeet = 150;
              setText(s.FreizeMould, "vinyl j-channel");
          },
-         {takeoff(" 14 pcs.", eaveChannel, "(Eave Channel)"), takeoff(" 5 pcs.", rakeChannel, "(Rake Channel)")},
+         {takeoffRow(" 14 pcs.", eaveChannel, " (Eave Channel)"), takeoffRow(" 5 pcs.", rakeChannel, " (Rake Channel)")},
          {"(Freize Mould)"}},
         {"more eaves than fascia: the rake channel prints its negative count",
          [](EstimateSpecs& s) {
@@ -291,7 +265,7 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.EaveFeet = 200;
              setText(s.FreizeMould, "VINYL J-CHANNEL");
          },
-         {takeoff("-13 pcs.", rakeChannel, "(Rake Channel)")},
+         {takeoffRow("-13 pcs.", rakeChannel, " (Rake Channel)")},
          {}},
         {"freize mould FL 120, BM 20: floor(138 + 27 + 0.5)",
          [](EstimateSpecs& s) {
@@ -300,7 +274,7 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.CarportPorchBeamFeet = 20;
              setText(s.FreizeMould, "2-1/4 PINE CROWN");
          },
-         {takeoff(" 165 Lft.", "2-1/4 PINE CROWN", "(Freize Mould)")},
+         {takeoffRow(" 165 Lft.", "2-1/4 PINE CROWN", " (Freize Mould)")},
          {"J-CHANNEL"}},
         {"coil, 24 in overhang, FL 150, PC 0: 26 soffit panels, no mull, no furring",
          [](EstimateSpecs& s) {
@@ -309,7 +283,7 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.FasciaFeet = 150;
              setText(s.Soffit, "ALUM.");
          },
-         {takeoff(" 26 pcs.", "ALUM. SOFFIT PANEL", "(Soffit, Clg.'s)")},
+         {takeoffRow(" 26 pcs.", "ALUM. SOFFIT PANEL", " (Soffit, Clg.'s)")},
          {"(Mull)", "(Furring Strips)", "(Soffit Vent)"}},
         {"vinyl, PC 400 with PO 150: the mull and 21 x floor(15.75) = 315 ft of furring",
          [](EstimateSpecs& s) {
@@ -318,8 +292,8 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.PorchOnlyArea = 150;
              setText(s.Soffit, "VINYL");
          },
-         {takeoff(" 34 pcs.", "VINYL SOFFIT PANEL", "(Soffit, Clg.'s)"),
-          unslotted(" 2 pcs.", "12'6 VINYL T-CHANNEL", "(Mull)"), takeoff(" 315 lft.", "1X4 #2 SPF", "(Furring Strips)")},
+         {takeoffRow(" 34 pcs.", "VINYL SOFFIT PANEL", " (Soffit, Clg.'s)"),
+          takeoffRow(" 2 pcs.", "12'6 VINYL T-CHANNEL", " (Mull)"), takeoffRow(" 315 lft.", "1X4 #2 SPF", " (Furring Strips)")},
          {}},
         {"all porch: no mull, but furring from PC 1 on (n = 2: 2 x floor(1.5))",
          [](EstimateSpecs& s) {
@@ -327,7 +301,7 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.CarportPorchArea = 1;
              s.PorchOnlyArea = 1;
          },
-         {takeoff(" 2 lft.", "1X4 #2 SPF", "(Furring Strips)")},
+         {takeoffRow(" 2 lft.", "1X4 #2 SPF", " (Furring Strips)")},
          {"(Mull)"}},
         {"a negative carport and porch area from a damaged record: no furring, no failure",
          [](EstimateSpecs& s) {
@@ -336,8 +310,8 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.CarportPorchArea = -100;
              setText(s.Soffit, "VINYL");
          },
-         {takeoff(" 2 pcs.", "VINYL SOFFIT PANEL", "(Soffit, Clg.'s)"),
-          unslotted(" 2 pcs.", "12'6 VINYL T-CHANNEL", "(Mull)")},
+         {takeoffRow(" 2 pcs.", "VINYL SOFFIT PANEL", " (Soffit, Clg.'s)"),
+          takeoffRow(" 2 pcs.", "12'6 VINYL T-CHANNEL", " (Mull)")},
          {"(Furring Strips)"}},
         {"wood, 16 in overhang, FL 150, PC 288: floor(6.25 + 10 + 0.5) sheets; carport choice 2: vents only",
          [](EstimateSpecs& s) {
@@ -348,8 +322,8 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.EaveFeet = 100;
              setText(s.Soffit, "3/8 ACX PLYWOOD");
          },
-         {takeoff(" 16 pcs.", "3/8 ACX PLYWOOD", "(Soffit, Clg.'s)"),
-          takeoff(" 14 pcs.", "8 FT. MF EAVE VENT", "(Soffit Vent)")},
+         {takeoffRow(" 16 pcs.", "3/8 ACX PLYWOOD", " (Soffit, Clg.'s)"),
+          takeoffRow(" 14 pcs.", "8 FT. MF EAVE VENT", " (Soffit Vent)")},
          {"(Porch/Carport)", "(Box Beam)", "SOFFIT PANEL", "(Mull)"}},
         {"wood, E 0, R 50: floor(110 / 8 + 0.9) = 14 vents; lattice and box beam on choice 1",
          [](EstimateSpecs& s) {
@@ -359,8 +333,8 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.CarportPorchArea = 100;
              s.CarportPorchBeamFeet = 25;
          },
-         {takeoff(" 14 pcs.", "8 FT. MF EAVE VENT", "(Soffit Vent)"),
-          unslotted(" 33 Lft.", "1-1/2 FIR LATTICE", "(Porch/Carport)"), takeoff(" 28 Lft.", "1X6 CEDAR", "(Box Beam)")},
+         {takeoffRow(" 14 pcs.", "8 FT. MF EAVE VENT", " (Soffit Vent)"),
+          takeoffRow(" 33 Lft.", "1-1/2 FIR LATTICE", " (Porch/Carport)"), takeoffRow(" 28 Lft.", "1X6 CEDAR", " (Box Beam)")},
          {}},
     });
 }
@@ -391,8 +365,8 @@ TEST(PrintExteriorTrim, TheMullAndTheLatticeAreNeverAdjusted)
     EstimateSpecs& s = fixture.estimate.Specs;
     vinylFascia(s);
     s.CarportPorchArea = 30;
-    std::vector<std::string> lines = runExteriorTrim(fixture, ExteriorTrimBit);
-    EXPECT_TRUE(printsLine(lines, unslotted(" 2 pcs.", "12'6 VINYL T-CHANNEL", "(Mull)")));
+    std::vector<std::string> lines = runSections(fixture, ExteriorTrimBit, {PrintExteriorTrim}, 0);
+    EXPECT_TRUE(printsLine(lines, takeoffRow(" 2 pcs.", "12'6 VINYL T-CHANNEL", " (Mull)")));
 
     ReportFixture wood;
     wood.estimate = trimBaseEstimate();
@@ -401,8 +375,8 @@ TEST(PrintExteriorTrim, TheMullAndTheLatticeAreNeverAdjusted)
     woodFascia(wood.estimate.Specs);
     wood.estimate.Specs.CarportPorchNo = 1;
     wood.estimate.Specs.CarportPorchArea = 30;
-    lines = runExteriorTrim(wood, ExteriorTrimBit);
-    EXPECT_TRUE(printsLine(lines, unslotted(" 10 Lft.", "1-1/2 FIR LATTICE", "(Porch/Carport)")));
+    lines = runSections(wood, ExteriorTrimBit, {PrintExteriorTrim}, 0);
+    EXPECT_TRUE(printsLine(lines, takeoffRow(" 10 Lft.", "1-1/2 FIR LATTICE", " (Porch/Carport)")));
 }
 
 TEST(PrintExteriorTrim, WallCoverExamples)
@@ -431,11 +405,11 @@ TEST(PrintExteriorTrim, WallCoverExamples)
         };
     };
     checkExamples({
-        {"4X8: floor(31.25 + 6.25 + 0.5)", panels(1), {takeoff(" 38 pcs.", "4X8 T1-11 8IN OC PINE", "(Ext. Sdg.-1 Fl.)")},
+        {"4X8: floor(31.25 + 6.25 + 0.5)", panels(1), {takeoffRow(" 38 pcs.", "4X8 T1-11 8IN OC PINE", " (Ext. Sdg.-1 Fl.)")},
          {"4X9", "4X10", "(Ext. Sdg.-2 Fl.)"}},
-        {"4X9: floor(27.78 + 6.25 + 0.5)", panels(2), {takeoff(" 34 pcs.", "4X9 T1-11 8IN OC PINE", "(Ext. Sdg.-1 Fl.)")},
+        {"4X9: floor(27.78 + 6.25 + 0.5)", panels(2), {takeoffRow(" 34 pcs.", "4X9 T1-11 8IN OC PINE", " (Ext. Sdg.-1 Fl.)")},
          {"4X8", "4X10"}},
-        {"4X10: floor(25 + 5 + 0.5)", panels(3), {takeoff(" 30 pcs.", "4X10 T1-11 8IN OC PINE", "(Ext. Sdg.-1 Fl.)")},
+        {"4X10: floor(25 + 5 + 0.5)", panels(3), {takeoffRow(" 30 pcs.", "4X10 T1-11 8IN OC PINE", " (Ext. Sdg.-1 Fl.)")},
          {"4X8", "4X9"}},
         {"panel height 0: no panel line, the corner boards and flashing still",
          [&](EstimateSpecs& s) {
@@ -443,23 +417,23 @@ TEST(PrintExteriorTrim, WallCoverExamples)
              setText(s.CornerBoard, "5/4 PINE");
              s.ExtWallFeet = 100;
          },
-         {takeoff(" 0 Lft.", "5/4X4 PINE", "(Corner Boards)"), takeoff(" 11 pcs.", zFlashing, "(Z Flashing)")},
+         {takeoffRow(" 0 Lft.", "5/4X4 PINE", " (Corner Boards)"), takeoffRow(" 11 pcs.", zFlashing, " (Z Flashing)")},
          {"(Ext. Sdg.-1 Fl.)"}},
         {"two stories on 4X10: the 2nd floor in 4X9, floor(22.2 + 0.5)",
          [&](EstimateSpecs& s) {
              panels(3)(s);
              s.Stories = 2;
          },
-         {takeoff(" 30 pcs.", "4X10 T1-11 8IN OC PINE", "(Ext. Sdg.-1 Fl.)"),
-          takeoff(" 22 pcs.", "4X9 T1-11 8IN OC PINE", "(Ext. Sdg.-2 Fl.)")},
+         {takeoffRow(" 30 pcs.", "4X10 T1-11 8IN OC PINE", " (Ext. Sdg.-1 Fl.)"),
+          takeoffRow(" 22 pcs.", "4X9 T1-11 8IN OC PINE", " (Ext. Sdg.-2 Fl.)")},
          {}},
-        {"lap choice 0 and 2: A 1500 x 1.3 x 1.5 ft", lap(2), {takeoff(" 2925 Lft.", "LAP", "(Exterior Sdg.)")}, {}},
-        {"lap choice 0", lap(0), {takeoff(" 2925 Lft.", "LAP", "(Exterior Sdg.)")}, {}},
-        {"lap choice 4", lap(4), {takeoff(" 175 pcs.", "LAP", "(Exterior Sdg.)")}, {}},
-        {"lap choice 6", lap(6), {takeoff(" 175 pcs.", "LAP", "(Exterior Sdg.)")}, {}},
-        {"lap choice 7", lap(7), {takeoff(" 107 pcs.", "LAP", "(Exterior Sdg.)")}, {}},
-        {"lap choice 8", lap(8), {takeoff(" 107 pcs.", "LAP", "(Exterior Sdg.)")}, {}},
-        {"lap choice 9", lap(9), {takeoff(" 236 pcs.", "LAP", "(Exterior Sdg.)")}, {"(Z Flashing)"}},
+        {"lap choice 0 and 2: A 1500 x 1.3 x 1.5 ft", lap(2), {takeoffRow(" 2925 Lft.", "LAP", " (Exterior Sdg.)")}, {}},
+        {"lap choice 0", lap(0), {takeoffRow(" 2925 Lft.", "LAP", " (Exterior Sdg.)")}, {}},
+        {"lap choice 4", lap(4), {takeoffRow(" 175 pcs.", "LAP", " (Exterior Sdg.)")}, {}},
+        {"lap choice 6", lap(6), {takeoffRow(" 175 pcs.", "LAP", " (Exterior Sdg.)")}, {}},
+        {"lap choice 7", lap(7), {takeoffRow(" 107 pcs.", "LAP", " (Exterior Sdg.)")}, {}},
+        {"lap choice 8", lap(8), {takeoffRow(" 107 pcs.", "LAP", " (Exterior Sdg.)")}, {}},
+        {"lap choice 9", lap(9), {takeoffRow(" 236 pcs.", "LAP", " (Exterior Sdg.)")}, {"(Z Flashing)"}},
         {"corner boards C1 6: 60 ft each; drip cap floor(6.5)",
          [&](EstimateSpecs& s) {
              lap(1)(s);
@@ -467,8 +441,8 @@ TEST(PrintExteriorTrim, WallCoverExamples)
              s.CornerCount = 6;
              s.HeaderFeet = 65;
          },
-         {takeoff(" 60 Lft.", "5/4X4 PINE", "(Corner Boards)"), takeoff(" 60 Lft.", "5/4X5 PINE", "(Corner Boards)"),
-          takeoff(" 7 pcs.", "10 FT. ALUM. DRIP CAP", "(Flashing)")},
+         {takeoffRow(" 60 Lft.", "5/4X4 PINE", " (Corner Boards)"), takeoffRow(" 60 Lft.", "5/4X5 PINE", " (Corner Boards)"),
+          takeoffRow(" 7 pcs.", "10 FT. ALUM. DRIP CAP", " (Flashing)")},
          {}},
         {"Z flashing 181 feet: raised to 182, floor(20.02 + 0.5)",
          [&](EstimateSpecs& s) {
@@ -477,7 +451,7 @@ TEST(PrintExteriorTrim, WallCoverExamples)
              s.ExtWallFeet2 = 61;
              s.BearingRunFeet = 40;
          },
-         {takeoff(" 20 pcs.", zFlashing, "(Z Flashing)")},
+         {takeoffRow(" 20 pcs.", zFlashing, " (Z Flashing)")},
          {}},
         {"Z flashing 180 feet stays, floor(19.8 + 0.5)",
          [&](EstimateSpecs& s) {
@@ -485,7 +459,7 @@ TEST(PrintExteriorTrim, WallCoverExamples)
              s.ExtWallFeet = 260;
              s.BearingRunFeet = 40;
          },
-         {takeoff(" 20 pcs.", zFlashing, "(Z Flashing)")},
+         {takeoffRow(" 20 pcs.", zFlashing, " (Z Flashing)")},
          {}},
         {"Z flashing past 16 bits: 32767 + 32767 = 65534 ft, held wide",
          [&](EstimateSpecs& s) {
@@ -493,7 +467,7 @@ TEST(PrintExteriorTrim, WallCoverExamples)
              s.ExtWallFeet = 32767;
              s.ExtWallFeet2 = 32767;
          },
-         {takeoff(" 7209 pcs.", zFlashing, "(Z Flashing)")},
+         {takeoffRow(" 7209 pcs.", zFlashing, " (Z Flashing)")},
          {}},
         {"brick veneer, wood fascia: no gable siding",
          [](EstimateSpecs& s) {
@@ -509,7 +483,7 @@ TEST(PrintExteriorTrim, WallCoverExamples)
              setText(s.Siding, "D4 VINYL SIDING");
              s.WallCoverNo = 1;
          },
-         {takeoff(" 0 Sqr.", "D4 VINYL SIDING", "Gable Siding")},
+         {takeoffRow(" 0 Sqr.", "D4 VINYL SIDING", " Gable Siding")},
          {"(Gable Siding)"}},
         {"vinyl siding X1 180, R 60, BR 40: starter 24, undersill 5, channel 20 + 4",
          [](EstimateSpecs& s) {
@@ -523,11 +497,11 @@ TEST(PrintExteriorTrim, WallCoverExamples)
              s.SidingArea = 1200;
              s.CornerCount = 8;
          },
-         {takeoff(" 24 pcs.", "10' VINYL STARTER STRIP", "(Vinyl Starter)"),
-          takeoff(" 5 pcs.", "12'6" + Inch + " VINYL UNDERSILL TRIM", "(Trim)"),
-          takeoff(" 24 pcs.", "3/4" + Inch + " x 12'6" + Inch + " VINYL J-CHANNEL", "(Wd/Dr Channel)"),
-          takeoff(" 12 Sqr.", "D4 VINYL SIDING", "(Exterior Siding)"),
-          takeoff(" 8 pcs.", "OS VINYL CORNER", "(OS Corners)")},
+         {takeoffRow(" 24 pcs.", "10' VINYL STARTER STRIP", " (Vinyl Starter)"),
+          takeoffRow(" 5 pcs.", "12'6" + Inch + " VINYL UNDERSILL TRIM", " (Trim)"),
+          takeoffRow(" 24 pcs.", "3/4" + Inch + " x 12'6" + Inch + " VINYL J-CHANNEL", " (Wd/Dr Channel)"),
+          takeoffRow(" 12 Sqr.", "D4 VINYL SIDING", " (Exterior Siding)"),
+          takeoffRow(" 8 pcs.", "OS VINYL CORNER", " (OS Corners)")},
          {"(IS Corners)", "(Corner Boards)", "(Flashing)"}},
         {"vinyl siding A 1250: 13 squares; C1 10, C2 6: 6 + 2 inside corners",
          [](EstimateSpecs& s) {
@@ -541,8 +515,8 @@ TEST(PrintExteriorTrim, WallCoverExamples)
              s.CornerCount = 10;
              s.CornerCount2 = 6;
          },
-         {takeoff(" 13 Sqr.", "D4 VINYL SIDING", "(Exterior Siding)"),
-          takeoff(" 16 pcs.", "OS VINYL CORNER", "(OS Corners)"), takeoff(" 8 pcs.", "IS VINYL CORNER", "(IS Corners)")},
+         {takeoffRow(" 13 Sqr.", "D4 VINYL SIDING", " (Exterior Siding)"),
+          takeoffRow(" 16 pcs.", "OS VINYL CORNER", " (OS Corners)"), takeoffRow(" 8 pcs.", "IS VINYL CORNER", " (IS Corners)")},
          {}},
     });
 }
@@ -565,7 +539,7 @@ TEST(PrintExteriorTrim, WallCoverOutsideOneToFiveOrFourPrintsNoCoverLine)
             s.SidingArea = 1000;
         });
         for (const char* note : coverNotes)
-            EXPECT_EQ(0, countContaining(lines, note)) << note;
+            EXPECT_EQ(0, countLinesWith(lines, note)) << note;
         // The section still ends after the soffit, its last line before the cover.
         ASSERT_GE(lines.size(), 2u);
         EXPECT_NE(std::string::npos, lines[lines.size() - 2].find("(Soffit, Clg.'s)"));
@@ -591,8 +565,8 @@ TEST(PrintExteriorTrim, CornerBoardTextsAreCutSafely)
             s.WallCoverNo = 3;
             s.CornerCount = 4;
         });
-        EXPECT_TRUE(printsLine(lines, takeoff(" 40 Lft.", std::string(text) + "X4", "(Corner Boards)")));
-        EXPECT_TRUE(printsLine(lines, takeoff(" 40 Lft.", std::string(text) + "X5", "(Corner Boards)")));
+        EXPECT_TRUE(printsLine(lines, takeoffRow(" 40 Lft.", std::string(text) + "X4", " (Corner Boards)")));
+        EXPECT_TRUE(printsLine(lines, takeoffRow(" 40 Lft.", std::string(text) + "X5", " (Corner Boards)")));
     }
 }
 
@@ -675,9 +649,9 @@ TEST(PrintExteriorTrim, EachLineReadsItsOwnSlot)
         fixture.estimate = trimBaseEstimate();
         c.house(fixture.estimate.Specs);
         fixture.setAdjustment(c.slot, 100);
-        const std::vector<std::string> lines = runExteriorTrim(fixture, ExteriorTrimBit);
-        EXPECT_EQ(c.lines, countContaining(lines, std::string("*") + c.note));
-        EXPECT_EQ(c.lines, countContaining(lines, "*"));
+        const std::vector<std::string> lines = runSections(fixture, ExteriorTrimBit, {PrintExteriorTrim}, 0);
+        EXPECT_EQ(c.lines, countLinesWith(lines, std::string("*") + c.note));
+        EXPECT_EQ(c.lines, countLinesWith(lines, "*"));
         EXPECT_TRUE(fixture.state.AdjustedOnPage);
     }
 }
@@ -707,13 +681,13 @@ TEST(PrintExteriorTrim, FasciaLinesArePricedOncePerLine)
         s.WallCoverNo = 4;
         s.FasciaFeet = 100;
         std::vector<PriceItemSpec> items = trimPriceItems();
-        items.push_back({"1X6 VINYL FASCIA", "WRONG1", {"1.00", "1.00", "1.00", "1.00", "1.00"}, "SECOND STEP"});
-        items.push_back({"1X6 ALUM. COIL", "WRONG2", {"1.00", "1.00", "1.00", "1.00", "1.00"}, "SECOND STEP"});
+        items.push_back(samePriceItem("1X6 VINYL FASCIA", "WRONG1", "1.00", "SECOND STEP"));
+        items.push_back(samePriceItem("1X6 ALUM. COIL", "WRONG2", "1.00", "SECOND STEP"));
         fixture.prices = priceTables(items);
         std::vector<std::string> skus;
-        for (const std::string& line : runExteriorTrim(fixture, ExteriorTrimBit | PricesBit)) {
-            if (line.starts_with("    ") && line.size() > 4 && line[4] != ' ')
-                skus.push_back(line.substr(4, line.find(' ', 4) - 4));
+        for (const std::string& line : runSections(fixture, ExteriorTrimBit | PricesBit, {PrintExteriorTrim}, 0)) {
+            if (const std::string sku = skuOf(line); !sku.empty())
+                skus.push_back(sku);
         }
         EXPECT_EQ(c.skus, skus);
     }
@@ -722,15 +696,8 @@ TEST(PrintExteriorTrim, FasciaLinesArePricedOncePerLine)
 // The SKU of the price line right under the takeoff line holding note; "" when none follows.
 std::string skuUnder(const std::vector<std::string>& lines, const std::string& note)
 {
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].find(note) == std::string::npos)
-            continue;
-        const std::string& next = lines[i + 1];
-        if (next.starts_with("    ") && next.size() > 4 && next[4] != ' ')
-            return next.substr(4, next.find(' ', 4) - 4);
-        return "";
-    }
-    return "(no line)";
+    const std::optional<std::string> next = lineUnder(lines, note);
+    return next ? skuOf(*next) : "(no line)";
 }
 
 // On brick veneer the freize board and window trim are keyed by the fascia kind: wood fascia
@@ -764,11 +731,11 @@ TEST(PrintExteriorTrim, BrickTrimPriceKeysFollowTheFasciaKind)
         fixture.estimate = trimBaseEstimate();
         c.house(fixture.estimate.Specs);
         std::vector<PriceItemSpec> items = trimPriceItems();
-        items.push_back({"1X5 CEDAR", "15CED", {"1.00", "1.00", "1.00", "1.00", "1.00"}, "1X5 CEDAR LFT"});
-        items.push_back({"1X8 #2 SPF", "WRONG", {"1.00", "1.00", "1.00", "1.00", "1.00"}, "NOT THE KEY"});
-        items.push_back({"PVC TRIM COIL", "PVCTC", {"1.00", "1.00", "1.00", "1.00", "1.00"}, "PVC TRIM COIL"});
+        items.push_back(samePriceItem("1X5 CEDAR", "15CED", "1.00", "1X5 CEDAR LFT"));
+        items.push_back(samePriceItem("1X8 #2 SPF", "WRONG", "1.00", "NOT THE KEY"));
+        items.push_back(samePriceItem("PVC TRIM COIL", "PVCTC", "1.00", "PVC TRIM COIL"));
         fixture.prices = priceTables(items);
-        const std::vector<std::string> lines = runExteriorTrim(fixture, ExteriorTrimBit | PricesBit);
+        const std::vector<std::string> lines = runSections(fixture, ExteriorTrimBit | PricesBit, {PrintExteriorTrim}, 0);
         const std::vector<std::string> skus{skuUnder(lines, "(Freize Board)"), skuUnder(lines, "(Trim Coil)"),
                                             skuUnder(lines, "(Trim Bd., Wdw.)"), skuUnder(lines, "(Brick Ties)")};
         EXPECT_EQ(c.skus, skus);
@@ -787,7 +754,7 @@ TEST(PrintExteriorTrim, SumsOfLargeFieldsAreHeldWide)
              s.ExtWallFeet2 = 32767;
              s.GarageWallFeetA = 32767;
          },
-         {takeoff(" 738 boxes", "22 ga. WALL TIES", "(Brick Ties)")},
+         {takeoffRow(" 738 boxes", "22 ga. WALL TIES", " (Brick Ties)")},
          {}},
         {"corner boards on 32767 + 32767 corners",
          [](EstimateSpecs& s) {
@@ -797,8 +764,8 @@ TEST(PrintExteriorTrim, SumsOfLargeFieldsAreHeldWide)
              s.CornerCount = 32767;
              s.CornerCount2 = 32767;
          },
-         {takeoff(" 655340 Lft.", "5/4X4 PINE", "(Corner Boards)"),
-          takeoff(" 655340 Lft.", "5/4X5 PINE", "(Corner Boards)")},
+         {takeoffRow(" 655340 Lft.", "5/4X4 PINE", " (Corner Boards)"),
+          takeoffRow(" 655340 Lft.", "5/4X5 PINE", " (Corner Boards)")},
          {}},
         {"vinyl corners and starter on the widest values",
          [](EstimateSpecs& s) {
@@ -811,9 +778,9 @@ TEST(PrintExteriorTrim, SumsOfLargeFieldsAreHeldWide)
              s.EaveRunFeet = 32767;
              s.BearingRunFeet = -32768;
          },
-         {takeoff(" 65534 pcs.", "OS VINYL CORNER", "(OS Corners)"),
-          takeoff(" 65526 pcs.", "IS VINYL CORNER", "(IS Corners)"),
-          takeoff(" 18022 pcs.", "10' VINYL STARTER STRIP", "(Vinyl Starter)")},
+         {takeoffRow(" 65534 pcs.", "OS VINYL CORNER", " (OS Corners)"),
+          takeoffRow(" 65526 pcs.", "IS VINYL CORNER", " (IS Corners)"),
+          takeoffRow(" 18022 pcs.", "10' VINYL STARTER STRIP", " (Vinyl Starter)")},
          {}},
     });
 }

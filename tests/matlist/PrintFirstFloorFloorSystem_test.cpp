@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace qv {
 namespace {
@@ -16,37 +15,13 @@ using test::at;
 using test::ReportFixture;
 using test::sameLines;
 using test::stored;
-
-// A takeoff line as printed: quantity and unit, the description in the second zone, mark and note.
-std::string takeoff(const std::string& quantity, const std::string& description, const std::string& note,
-                    bool marked = false)
-{
-    const std::string start = at(15, description, quantity);
-    return marked ? at(59, "*" + note, start) : at(60, note, start);
-}
-
-// The printed lines without the empty lines, the title included.
-std::vector<std::string> printedLines(const ReportFixture& fixture)
-{
-    std::vector<std::string> lines;
-    for (const auto& line : fixture.lines()) {
-        if (!line.empty())
-            lines.push_back(line);
-    }
-    return lines;
-}
-
-bool printedLine(const ReportFixture& fixture, const std::string& line)
-{
-    const auto lines = fixture.lines();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
+using test::takeoffRow;
 
 std::vector<std::string> print(ReportFixture& fixture, std::uint16_t mask = FirstFloorFloorBit)
 {
     ReportContext report = fixture.context(mask);
     PrintFirstFloorFloorSystem(report);
-    return printedLines(fixture);
+    return test::withoutEmptyLines(fixture.lines());  // the title included
 }
 
 const std::string Title = at(29, "1st FLOOR - FLOOR SYSTEM");
@@ -62,9 +37,7 @@ TEST(FirstFloorFloorSystem, SlabPlanPrintsNothingWhateverTheMask)
 TEST(FirstFloorFloorSystem, MaskBitClearPrintsNothingButLoadsTheAdjustments)
 {
     test::ScratchFolder scratch;
-    std::vector<std::uint8_t> file(190, 0);
-    file[2 * 12] = 5;
-    scratch.write("qvdata04.dat", file);
+    scratch.write("qvdata04.dat", test::adjustmentsFile(12, 5));
     ReportFixture fixture;
     fixture.adjustments = FormulaAdjustments{};
     ReportContext report = fixture.context(SpecificationsBit);
@@ -87,13 +60,13 @@ TEST(FirstFloorFloorSystem, FoundationWallWithSawnJoistsPrintsMudSillSealerAndBo
     EXPECT_TRUE(sameLines(
         {
             Title,
-            takeoff(" 14 pcs.", "2X6- 14 #2C SYP TREATED", "(Mud Sill)"),
-            takeoff(" 4 rolls", "6\" X 50' SILL SEALER", "(Sill Sealer)"),
-            takeoff(" 14 pcs.", "2X10- 14 #2 SYP", "(Box Sill)"),
-            takeoff(" 90 pcs.", "2X10- 14 #2 SYP", "(Flr. Joist)"),
-            takeoff(" 54 pcs.", "2X10- 16 #2 SYP", "(Flr. Joist)"),
-            takeoff(" 52 pcs.", "3/4 T&G OSB", "(Floor Sheathing)"),
-            takeoff(" 10 tubes", "29 OZ. CONSTRUCTION ADHESIVE", "(Flr. Adhesive)"),
+            takeoffRow(" 14 pcs.", "2X6- 14 #2C SYP TREATED", " (Mud Sill)"),
+            takeoffRow(" 4 rolls", "6\" X 50' SILL SEALER", " (Sill Sealer)"),
+            takeoffRow(" 14 pcs.", "2X10- 14 #2 SYP", " (Box Sill)"),
+            takeoffRow(" 90 pcs.", "2X10- 14 #2 SYP", " (Flr. Joist)"),
+            takeoffRow(" 54 pcs.", "2X10- 16 #2 SYP", " (Flr. Joist)"),
+            takeoffRow(" 52 pcs.", "3/4 T&G OSB", " (Floor Sheathing)"),
+            takeoffRow(" 10 tubes", "29 OZ. CONSTRUCTION ADHESIVE", " (Flr. Adhesive)"),
             at(60, "(1st Flr. Nails)", at(35, "16d COMMON NAILS", at(15, " 8820 AG Count", " 180 lbs."))),
             at(60, "(1st Flr. Nails)", at(35, "8d COMMON NAILS", at(15, " 7950 AG Count", " 75 lbs."))),
         },
@@ -106,11 +79,11 @@ TEST(FirstFloorFloorSystem, FoundationWallWithIJoistsPrintsBandAndBlockingInstea
     fixture.estimate = test::iJoistEstimate();
     const auto lines = print(fixture);
     ASSERT_GE(lines.size(), 6u);
-    EXPECT_EQ(lines[1], takeoff(" 14 pcs.", "2X4- 14 #2C SYP TREATED", "(Mud Sill)"));
-    EXPECT_EQ(lines[2], takeoff(" 4 rolls", "4\" X 50' SILL SEALER", "(Sill Sealer)"));
-    EXPECT_EQ(lines[3], takeoff(" 84 lft.", "1 3/4X11 7/8 LVL", "(Drop Girders)"));
-    EXPECT_EQ(lines[4], takeoff(" 9 pcs.", "9 1/2\" X 1 1/8 X 24' RIM BOARD", "(Band)"));
-    EXPECT_EQ(lines[5], takeoff(" 44 lft.", "9 1/2\" PRI-400", "(Blocking)"));
+    EXPECT_EQ(lines[1], takeoffRow(" 14 pcs.", "2X4- 14 #2C SYP TREATED", " (Mud Sill)"));
+    EXPECT_EQ(lines[2], takeoffRow(" 4 rolls", "4\" X 50' SILL SEALER", " (Sill Sealer)"));
+    EXPECT_EQ(lines[3], takeoffRow(" 84 lft.", "1 3/4X11 7/8 LVL", " (Drop Girders)"));
+    EXPECT_EQ(lines[4], takeoffRow(" 9 pcs.", "9 1/2\" X 1 1/8 X 24' RIM BOARD", " (Band)"));
+    EXPECT_EQ(lines[5], takeoffRow(" 44 lft.", "9 1/2\" PRI-400", " (Blocking)"));
     for (const auto& line : lines)
         EXPECT_EQ(line.find("(Box Sill)"), std::string::npos);
 }
@@ -121,9 +94,9 @@ TEST(FirstFloorFloorSystem, NoneMudSillOnPierAndCurtainKeepsSillsAndLedgers)
     fixture.estimate.Specs.MudSillSize = stored("NONE");
     const auto lines = print(fixture);
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[1], takeoff(" 8 pcs.", "2X8- 8  #2 SYP", "(Sill)"));
-    EXPECT_EQ(lines[2], takeoff(" 11 pcs.", "2X8- 12  #2 SYP", "(Sill)"));
-    EXPECT_EQ(lines[3], takeoff(" 88 Lft.", "2X2 #2 SYP", "(Ledger-Sills)"));
+    EXPECT_EQ(lines[1], takeoffRow(" 8 pcs.", "2X8- 8  #2 SYP", " (Sill)"));
+    EXPECT_EQ(lines[2], takeoffRow(" 11 pcs.", "2X8- 12  #2 SYP", " (Sill)"));
+    EXPECT_EQ(lines[3], takeoffRow(" 88 Lft.", "2X2 #2 SYP", " (Ledger-Sills)"));
 }
 
 TEST(FirstFloorFloorSystem, NoneMudSillOnAFoundationWallStillPrints)
@@ -132,8 +105,8 @@ TEST(FirstFloorFloorSystem, NoneMudSillOnAFoundationWallStillPrints)
     fixture.estimate.Specs.FoundationWallNo = 1;
     fixture.estimate.Specs.MudSillSize = stored("NONE");
     const auto lines = print(fixture);
-    EXPECT_EQ(lines[1], takeoff(" 14 pcs.", "NONE- 14 #2C SYP TREATED", "(Mud Sill)"));
-    EXPECT_EQ(lines[2], takeoff(" 4 rolls", "SILL SEALER", "(Sill Sealer)"));
+    EXPECT_EQ(lines[1], takeoffRow(" 14 pcs.", "NONE- 14 #2C SYP TREATED", " (Mud Sill)"));
+    EXPECT_EQ(lines[2], takeoffRow(" 4 rolls", "SILL SEALER", " (Sill Sealer)"));
 }
 
 TEST(FirstFloorFloorSystem, SealerFollowsTheMudSillWidth)
@@ -147,7 +120,7 @@ TEST(FirstFloorFloorSystem, SealerFollowsTheMudSillWidth)
         SCOPED_TRACE(c.mudSill);
         ReportFixture fixture;
         fixture.estimate.Specs.MudSillSize = stored(c.mudSill);
-        EXPECT_EQ(print(fixture)[2], takeoff(" 4 rolls", c.sealer, "(Sill Sealer)"));
+        EXPECT_EQ(print(fixture)[2], takeoffRow(" 4 rolls", c.sealer, " (Sill Sealer)"));
     }
 }
 
@@ -156,38 +129,38 @@ TEST(FirstFloorFloorSystem, SillGirderAndDropGirderQuantities)
     struct Case { const char* name; void (*set)(EstimateSpecs&); std::string expected; };
     const Case cases[] = {
         {"30 ft of 8 ft sills, 2 plies: 8.25 gives 8", [](EstimateSpecs& s) { s.SillFeet = {30, 0, 0, 0, 0}; },
-         takeoff(" 8 pcs.", "2X8- 8  #2 SYP", "(Sill)")},
+         takeoffRow(" 8 pcs.", "2X8- 8  #2 SYP", " (Sill)")},
         {"60 ft of 12 ft sills, 1 ply: 5.5 gives 6",
          [](EstimateSpecs& s) { s.SillFeet = {0, 0, 60, 0, 0}; s.SillPlies = 1; },
-         takeoff(" 6 pcs.", "2X8- 12  #2 SYP", "(Sill)")},
+         takeoffRow(" 6 pcs.", "2X8- 12  #2 SYP", " (Sill)")},
         {"single beam counts 1 ply and 2 for extra-ply footage",
          [](EstimateSpecs& s) { s.MajorGirderNo = 5; s.GirderFeet = {0, 0, 24, 0, 0}; s.GirderFeetExtraPly = {0, 0, 12, 0, 0}; },
-         takeoff(" 4 pcs.", "2X10- 12 #2 SYP", "(Girders)")},
+         takeoffRow(" 4 pcs.", "2X10- 12 #2 SYP", " (Girders)")},
         {"triple counts 3 and 4",
          [](EstimateSpecs& s) { s.MajorGirderNo = 3; s.GirderFeet = {0, 0, 24, 0, 0}; s.GirderFeetExtraPly = {0, 0, 12, 0, 0}; },
-         takeoff(" 11 pcs.", "2X10- 12 #2 SYP", "(Girders)")},
+         takeoffRow(" 11 pcs.", "2X10- 12 #2 SYP", " (Girders)")},
         {"girder total of 10 ft gives 22 ledger feet",
          [](EstimateSpecs& s) { s.GirderFeet = {10, 0, 0, 0, 0}; s.GirderFeetExtraPly = {}; },
-         takeoff(" 22 Lft.", "2X2 #2 SYP", "(Ledger-Girders)")},
+         takeoffRow(" 22 Lft.", "2X2 #2 SYP", " (Ledger-Girders)")},
         {"LVL drop girder of 3 plies sums to 84 lineal feet",
          [](EstimateSpecs& s) { s.DropGirderNo = 3; s.DropGirderSize = stored("1 3/4X11 7/8 LVL"); s.DropGirderFeet = {0, 0, 20, 0, 8}; },
-         takeoff(" 84 lft.", "1 3/4X11 7/8 LVL", "(Drop Girders)")},
+         takeoffRow(" 84 lft.", "1 3/4X11 7/8 LVL", " (Drop Girders)")},
         {"LVL with no footage still prints 0",
          [](EstimateSpecs& s) { s.DropGirderNo = 3; s.DropGirderSize = stored("1 3/4X11 7/8 LVL"); s.DropGirderFeet = {}; },
-         takeoff(" 0 lft.", "1 3/4X11 7/8 LVL", "(Drop Girders)")},
+         takeoffRow(" 0 lft.", "1 3/4X11 7/8 LVL", " (Drop Girders)")},
         {"drop girder choice 0 prints with no plies", [](EstimateSpecs& s) { s.DropGirderNo = 0; },
-         takeoff(" 0 pcs.", "2X12- 10 #2 SYP", "(Drop Girders)")},
+         takeoffRow(" 0 pcs.", "2X12- 10 #2 SYP", " (Drop Girders)")},
         {"drop girder choice 4 is a single ply", [](EstimateSpecs& s) { s.DropGirderNo = 4; },
-         takeoff(" 2 pcs.", "2X12- 10 #2 SYP", "(Drop Girders)")},
+         takeoffRow(" 2 pcs.", "2X12- 10 #2 SYP", " (Drop Girders)")},
         {"ledger-sills with no bearing run print 0", [](EstimateSpecs& s) { s.BearingRunFeet = 0; },
-         takeoff(" 0 Lft.", "2X2 #2 SYP", "(Ledger-Sills)")},
+         takeoffRow(" 0 Lft.", "2X2 #2 SYP", " (Ledger-Sills)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
         c.set(fixture.estimate.Specs);
         print(fixture);
-        EXPECT_TRUE(printedLine(fixture, c.expected));
+        EXPECT_TRUE(test::printsLine(fixture.lines(), c.expected));
     }
 }
 
@@ -208,7 +181,8 @@ TEST(FirstFloorFloorSystem, AdhesiveOnlyAboveSheathingChoiceTwo)
         ReportFixture fixture;
         fixture.estimate.Specs.FloorSheathingNo = static_cast<std::int16_t>(choice);
         print(fixture);
-        EXPECT_EQ(printedLine(fixture, takeoff(" 10 tubes", "29 OZ. CONSTRUCTION ADHESIVE", "(Flr. Adhesive)")), choice > 2);
+        const std::string adhesive = takeoffRow(" 10 tubes", "29 OZ. CONSTRUCTION ADHESIVE", " (Flr. Adhesive)");
+        EXPECT_EQ(static_cast<bool>(test::printsLine(fixture.lines(), adhesive)), choice > 2);
     }
 }
 
@@ -247,11 +221,11 @@ TEST(FirstFloorFloorSystem, IJoistLinesUseTheRepairedTextFactorAndKey)
     fixture.prices = test::priceTables({{"9 1/2\" PRI-400 I JOIST", "PRI912", {"2.10", "2.00", "", "", ""}, ""}});
     const auto lines = print(fixture, FirstFloorFloorBit | PricesBit);
     // 50 ft at 0.63 in single precision: 31.4999998 + 0.5 floors to 31, so 32 pieces of 12 ft.
-    EXPECT_TRUE(printedLine(fixture, takeoff(" 384 lft.", "9 1/2\" PRI-400 19.2\" OC (32 pcs.)", "(Flr. I Joist)")));
-    EXPECT_TRUE(printedLine(fixture, takeoff(" 896 lft.", "9 1/2\" PRI-400 19.2\" OC (64 pcs.)", "(Flr. I Joist)")));
-    EXPECT_TRUE(printedLine(fixture, at(73, "768.00", at(54, "2.00", "    PRI912"))));
-    EXPECT_TRUE(printedLine(fixture, at(71, "1,792.00", at(54, "2.00", "    PRI912"))));
-    EXPECT_TRUE(printedLine(fixture, at(74, "88.00", at(54, "2.00", "    PRI912"))));  // blocking, 44 lft.
+    EXPECT_TRUE(test::printsLine(fixture.lines(), takeoffRow(" 384 lft.", "9 1/2\" PRI-400 19.2\" OC (32 pcs.)", " (Flr. I Joist)")));
+    EXPECT_TRUE(test::printsLine(fixture.lines(), takeoffRow(" 896 lft.", "9 1/2\" PRI-400 19.2\" OC (64 pcs.)", " (Flr. I Joist)")));
+    EXPECT_TRUE(test::printsLine(fixture.lines(), test::priceRow("PRI912", "", "2.00", "768.00")));
+    EXPECT_TRUE(test::printsLine(fixture.lines(), test::priceRow("PRI912", "", "2.00", "1,792.00")));
+    EXPECT_TRUE(test::printsLine(fixture.lines(), test::priceRow("PRI912", "", "2.00", "88.00")));  // blocking, 44 lft.
 }
 
 TEST(FirstFloorFloorSystem, IJoistWithoutKnownDepthOrSpacingGetsNoPriceAndOnePiece)
@@ -266,9 +240,9 @@ TEST(FirstFloorFloorSystem, IJoistWithoutKnownDepthOrSpacingGetsNoPriceAndOnePie
     for (const auto& line : lines)
         priceLines += line.starts_with("    RIM") ? 1 : 0;
     EXPECT_EQ(priceLines, 1);
-    EXPECT_TRUE(printedLine(fixture, takeoff(" 9 pcs.", " X 1 1/8 X 24' RIM BOARD", "(Band)")));
-    EXPECT_TRUE(printedLine(fixture, takeoff(" 44 lft.", "PRI JO", "(Blocking)")));
-    EXPECT_TRUE(printedLine(fixture, takeoff(" 12 lft.", "PRI JOIST (1 pcs.)", "(Flr. I Joist)")));
+    EXPECT_TRUE(test::printsLine(fixture.lines(), takeoffRow(" 9 pcs.", " X 1 1/8 X 24' RIM BOARD", " (Band)")));
+    EXPECT_TRUE(test::printsLine(fixture.lines(), takeoffRow(" 44 lft.", "PRI JO", " (Blocking)")));
+    EXPECT_TRUE(test::printsLine(fixture.lines(), takeoffRow(" 12 lft.", "PRI JOIST (1 pcs.)", " (Flr. I Joist)")));
 }
 
 TEST(JoistText, RepairsKeysFactorsAndPieces)

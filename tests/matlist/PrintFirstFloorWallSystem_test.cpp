@@ -30,16 +30,9 @@ std::vector<std::string> printWalls(ReportFixture& fixture, std::uint16_t mask =
 }
 
 // The slab house with garage: 160 ft outside, 130 ft inside, 6 corners, 2X4-92 5/8 studs.
-struct WorkedExample {
-    const char* name;
-    std::function<void(EstimateRecord&)> change;
-    std::vector<std::string> printed;
-    std::vector<std::string> absentNotes;
-};
-
 TEST(PrintFirstFloorWallSystem, WorkedExamples)
 {
-    const WorkedExample examples[] = {
+    const std::vector<test::WorkedExample> examples = {
         {"2X4 92 on a slab: one shoe line for both walls, 2X4 SPF plates, 8 ft walls",
          [](EstimateRecord&) {},
          {takeoffRow(" 20 pcs.", "2X4- 16 TREATED", " (Shoe)"),
@@ -240,17 +233,7 @@ TEST(PrintFirstFloorWallSystem, WorkedExamples)
           takeoffRow(" 40 pcs.", "4X10- 7/16 OSB", " (Wall Sheathing)")},
          {}},
     };
-    for (const auto& example : examples) {
-        SCOPED_TRACE(example.name);
-        ReportFixture fixture;
-        fixture.estimate = test::slabWithGarageEstimate();
-        example.change(fixture.estimate);
-        const auto lines = printWalls(fixture);
-        for (const auto& line : example.printed)
-            EXPECT_TRUE(printsLine(lines, line));
-        for (const auto& note : example.absentNotes)
-            EXPECT_EQ(countLinesWith(lines, note), 0) << note;
-    }
+    test::checkWorkedExamples(test::slabWithGarageEstimate, FirstFloorWallBit, {PrintFirstFloorWallSystem}, examples);
 }
 
 TEST(PrintFirstFloorWallSystem, TwoSlotShoeMarksForEitherSlot)
@@ -364,13 +347,9 @@ TEST(PrintFirstFloorWallSystem, PriceKeysThatDifferFromTheText)
         fixture.prices = test::priceTables(test::wallsPriceItems());
         const auto lines = printWalls(fixture, FirstFloorWallBit | PricesBit);
         // The last line with the note: the garage board follows the wall sheathing.
-        std::size_t found = lines.size();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].find(c.note) != std::string::npos)
-                found = i;
-        }
-        ASSERT_LT(found + 1, lines.size());
-        EXPECT_EQ(lines[found + 1].substr(0, 4 + std::string(c.sku).size()), "    " + std::string(c.sku));
+        const std::optional<std::string> priceLine = test::lineUnder(lines, c.note, test::Occurrence::Last);
+        ASSERT_TRUE(priceLine.has_value());
+        EXPECT_EQ(priceLine->substr(0, 4 + std::string(c.sku).size()), "    " + std::string(c.sku));
     }
 }
 
@@ -393,7 +372,7 @@ TEST(PrintFirstFloorWallSystem, GoldenSlabHouseWithGarage)
             fixture.setAdjustment(16, 10);
             fixture.setAdjustment(19, -5);
         }
-        EXPECT_TRUE(test::sameLines(test::goldenLines(c.golden), printWalls(fixture, mask)));
+        EXPECT_TRUE(test::matchesGolden(c.golden, printWalls(fixture, mask)));
     }
 }
 

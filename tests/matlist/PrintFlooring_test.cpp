@@ -19,7 +19,7 @@ using test::takeoffRow;
 
 std::vector<std::string> printFlooring(ReportFixture& fixture, std::uint16_t mask = FlooringBit)
 {
-    return test::runFinishSections(fixture, mask, {PrintFlooring});
+    return test::runSections(fixture, mask, {PrintFlooring});
 }
 
 void slabPlan(EstimateRecord& e, int stories)
@@ -130,12 +130,7 @@ TEST(PrintFlooring, WorkedExamples)
         ReportFixture fixture;
         fixture.estimate = test::finishBaseEstimate();
         example.change(fixture.estimate);
-        std::vector<std::string> printed;
-        for (const auto& line : printFlooring(fixture)) {
-            if (!line.empty())
-                printed.push_back(line);
-        }
-        EXPECT_TRUE(test::sameLines(example.printed, printed));
+        EXPECT_TRUE(test::sameLines(example.printed, test::withoutEmptyLines(printFlooring(fixture))));
     }
 }
 
@@ -234,7 +229,7 @@ TEST(PrintFlooring, NegativeParticleboardIsPricedAndNoSubTotalBelowZero)
         takeoffRow(" 0 ea.", "#15 FELT ROLL", " (Underlay-Floor)"),
         "",
         takeoffRow("-10 pcs.", "5/8-4X8 PARTICLEBOARD", " (Underlay-Floor)"),
-        at(69, "   -132.50", at(50, "   13.25", at(25, "5/8 PB", "    PB58"))),
+        test::priceRow("PB58", "5/8 PB", "13.25", "-132.50"),
         "",
         takeoffRow(" 0 pcs.", "4X8 UNDERLAYMENT", " (Underlayment)"),
         "",
@@ -252,20 +247,17 @@ TEST(PrintFlooring, ZeroQuantitiesArePricedAtZeroAndNeedNoSubTotal)
     slabPlan(fixture.estimate, 2);  // nothing upstairs: three lines of 0
     fixture.prices = test::priceTables(test::finishPriceItems());
     const auto lines = printFlooring(fixture, FlooringBit | PricesBit);
-    const auto zeroPrice = [](std::string_view sku, std::string_view desc, std::string_view unit) {
-        return at(69, "      0.00", at(50, unit, at(25, desc, "    " + std::string(sku))));
-    };
     const std::vector<std::string> expected{
         at(29, "FLOORING"),
         "",
         takeoffRow(" 0 ea.", "#15 FELT ROLL", " (Underlay-Floor)"),
-        zeroPrice("FELT15", "#15 FELT 432 SQ FT", "   17.50"),
+        test::priceRow("FELT15", "#15 FELT 432 SQ FT", "17.50", "0.00"),
         "",
         takeoffRow(" 0 pcs.", "5/8-4X8 PARTICLEBOARD", " (Underlay-Floor)"),
-        zeroPrice("PB58", "5/8 PARTICLEBOARD", "   13.25"),
+        test::priceRow("PB58", "5/8 PARTICLEBOARD", "13.25", "0.00"),
         "",
         takeoffRow(" 0 pcs.", "4X8 UNDERLAYMENT", " (Underlayment)"),
-        zeroPrice("UL48", "1/4 LAUAN 4X8", "   11.10"),
+        test::priceRow("UL48", "1/4 LAUAN 4X8", "11.10", "0.00"),
         "",
     };
     EXPECT_TRUE(test::sameLines(expected, lines));

@@ -22,7 +22,7 @@ using test::takeoffRow;
 
 std::vector<std::string> printTrim(ReportFixture& fixture, std::uint16_t mask = InteriorTrimBit)
 {
-    return test::runFinishSections(fixture, mask, {PrintInteriorTrim});
+    return test::runSections(fixture, mask, {PrintInteriorTrim});
 }
 
 std::string feet(std::string_view quantity, std::string_view item, std::string_view markAndNote)
@@ -173,7 +173,7 @@ TEST(PrintInteriorTrim, OneByTwoCleatsArePricedAtTheirLength)
         const auto where = std::find(lines.begin(), lines.end(), cleats);
         ASSERT_NE(where, lines.end());
         ASSERT_NE(where + 1, lines.end());
-        EXPECT_EQ(*(where + 1), at(69, c.extended, at(50, "    0.25", at(25, "1X2 SPRUCE PER FT", "    S12"))));
+        EXPECT_EQ(*(where + 1), test::priceRow("S12", "1X2 SPRUCE PER FT", "0.25", c.extended));
     }
 }
 
@@ -195,33 +195,30 @@ TEST(PrintInteriorTrim, PricedTwoStorySection)
     s.HeatedArea2 = 1000;  // 151, 200, 60, 50
     fixture.prices = test::priceTables(test::finishPriceItems());
     const auto lines = printTrim(fixture, InteriorTrimBit | PricesBit);
-    const auto price = [](std::string_view sku, std::string_view desc, std::string_view unit, std::string_view ext) {
-        return at(69, ext, at(50, unit, at(25, desc, "    " + std::string(sku))));
-    };
     // 425 x .62 = 263.50; 328 x .48 = 157.44; 151 x .95 = 143.45; 200 x .22 = 44.00;
     // 50 x .45 = 22.50; 64 x .25 = 16.00; together 646.89.
     const std::vector<std::string> expected{
         at(29, "INTERIOR TRIM"),
         "",
         feet(" 425", "3-1/4 COLONIAL BASE", " (1st floor)"),
-        price("B314", "COLONIAL BASE", "    0.62", "    263.50"),
+        test::priceRow("B314", "COLONIAL BASE", "0.62", "263.50"),
         "",
         feet(" 328", "2-1/4 RANCH BASE", " (Base 2fl.)"),
-        price("B214", "", "    0.48", "    157.44"),
+        test::priceRow("B214", "", "0.48", "157.44"),
         "",
         feet(" 151", "1X12 #2 SPRUCE", " (Shelving)"),
-        price("S112", "1X12 SPRUCE PER FT", "    0.95", "    143.45"),
+        test::priceRow("S112", "1X12 SPRUCE PER FT", "0.95", "143.45"),
         "",
         feet(" 200", "FIR SHOE MOULD", " (Int. Trim)"),
-        price("SHOE", "SHOE MOULD", "    0.22", "     44.00"),
+        test::priceRow("SHOE", "SHOE MOULD", "0.22", "44.00"),
         "",
         feet(" 60", "1-3/8 FIR FULL ROUND", " (Closet Rod)"),
         "",
         feet(" 50", "1X6 #2 SPRUCE", " (Closet Cleats)"),
-        price("S16", "1X6 SPRUCE PER FT", "    0.45", "     22.50"),
+        test::priceRow("S16", "1X6 SPRUCE PER FT", "0.45", "22.50"),
         "",
         feet(" 64", "1X2 #2 SPRUCE", " (Closet Cleats)"),
-        price("S12", "1X2 SPRUCE PER FT", "    0.25", "     16.00"),
+        test::priceRow("S12", "1X2 SPRUCE PER FT", "0.25", "16.00"),
         "",
         std::string(80, '-'),
         at(69, "    646.89", at(20, "Sub Total for INTERIOR TRIM")),
@@ -241,7 +238,7 @@ TEST(PrintInteriorTrim, EmptyBaseTextGetsNoPriceLine)
     fixture.estimate.Specs.BaseMould = test::stored("");
     fixture.estimate.Specs.ExtWallFeet = 100;
     auto items = test::finishPriceItems();
-    items.insert(items.begin(), {"", "BLANK", {"1.00", "1.00", "1.00", "1.00", "1.00"}, "BLANK ITEM"});
+    items.insert(items.begin(), test::samePriceItem("", "BLANK", "1.00", "BLANK ITEM"));
     fixture.prices = test::priceTables(items);
     const auto lines = printTrim(fixture, InteriorTrimBit | PricesBit);
     ASSERT_GE(lines.size(), 4u);
@@ -253,9 +250,7 @@ TEST(PrintInteriorTrim, EmptyBaseTextGetsNoPriceLine)
 TEST(PrintInteriorTrim, WithoutItsBitNothingPrintsButTheAdjustmentsAreLoaded)
 {
     test::ScratchFolder scratch;
-    std::vector<std::uint8_t> file(190, 0);
-    file[2 * 93] = 10;  // slot 93: 10 %
-    scratch.write("qvdata04.dat", file);
+    scratch.write("qvdata04.dat", test::adjustmentsFile(93, 10));
     ReportFixture fixture;
     fixture.estimate = test::finishBaseEstimate();
     fixture.adjustments = FormulaAdjustments{};

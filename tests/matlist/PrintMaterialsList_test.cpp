@@ -11,42 +11,9 @@
 namespace qv {
 namespace {
 
-using test::goldenLines;
 using test::ReportFixture;
 using test::sameLines;
-using test::ScratchFolder;
-
-// A print run: the fixture's records, a scratch folder with the sample price list, and the
-// messages the user was shown.
-struct PrintRun {
-    ReportFixture fixture;
-    ScratchFolder scratch;
-    std::vector<std::string> messages;
-
-    PrintRun()
-    {
-        std::string file;
-        for (const auto& item : test::samplePriceItems())
-            file += test::priceLine(item);
-        scratch.write("qvdata03.db", test::bytesOf(file));
-    }
-
-    MaterialsListResult print(std::uint16_t mask)
-    {
-        MaterialsListInput input{
-            .estimate = fixture.estimate,
-            .currentCustomer = fixture.customer,
-            .companyInfo = fixture.company,
-            .prices = fixture.prices,
-            .adjustments = fixture.adjustments,
-            .framingGrades = fixture.grades,
-            .folder = scratch.folder(),
-            .showMessage = [this](std::string& request) { messages.push_back(request); },
-            .printDate = "12-19-2026",
-        };
-        return PrintMaterialsList(mask, input, fixture.printer, fixture.state);
-    }
-};
+using test::MaterialsListRun;
 
 TEST(MaterialsListGolden, WholeDocuments)
 {
@@ -69,16 +36,13 @@ TEST(MaterialsListGolden, WholeDocuments)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PrintRun run;
+        MaterialsListRun run;
         run.fixture.estimate = c.estimate;
         if (c.customerZero)
             run.fixture.estimate.CustomerNumber = 0;
-        for (const auto& [slot, percent] : c.adjustments)
-            run.fixture.setAdjustment(slot, percent);
+        run.fixture.setAdjustments(c.adjustments);
         EXPECT_EQ(run.print(c.mask), MaterialsListResult::Printed);
-        const auto golden = goldenLines(c.golden);
-        ASSERT_FALSE(golden.empty());
-        EXPECT_TRUE(sameLines(golden, run.fixture.lines()));
+        EXPECT_TRUE(test::matchesGolden(c.golden, run.fixture.lines()));
         EXPECT_EQ(run.fixture.printer.documentsEnded(), 1);
         EXPECT_FALSE(run.fixture.state.AdjustedOnPage);
         EXPECT_TRUE(run.messages.empty());
@@ -87,7 +51,7 @@ TEST(MaterialsListGolden, WholeDocuments)
 
 TEST(MaterialsList, CustomerZeroOverwritesTheCurrentCustomer)
 {
-    PrintRun run;
+    MaterialsListRun run;
     run.fixture.estimate.CustomerNumber = 0;
     run.print(0);
     EXPECT_EQ(run.fixture.customer, run.fixture.company);
@@ -95,30 +59,28 @@ TEST(MaterialsList, CustomerZeroOverwritesTheCurrentCustomer)
 
 TEST(MaterialsList, EverySecondCopyStartsAtPageOne)
 {
-    PrintRun run;
+    MaterialsListRun run;
     run.fixture.setAdjustment(10, 10);
     const std::uint16_t mask = FirstFloorFloorBit | SpecificationsBit | PricesBit;
     run.print(mask);
     run.print(mask);
-    EXPECT_TRUE(sameLines(goldenLines("crawl_space_priced.txt"), run.fixture.lines()));
+    EXPECT_TRUE(test::matchesGolden("crawl_space_priced.txt", run.fixture.lines()));
     EXPECT_EQ(run.fixture.printer.documentsEnded(), 2);
 }
 
 TEST(MaterialsList, AdjustmentsAreReadFromTheirFileWhenNotLoaded)
 {
-    PrintRun run;
+    MaterialsListRun run;
     run.fixture.adjustments = FormulaAdjustments{};
-    std::vector<std::uint8_t> file(190, 0);
-    file[20] = 10;  // slot 10: 10 %
-    run.scratch.write("qvdata04.dat", file);
+    run.scratch.write("qvdata04.dat", test::adjustmentsFile(10, 10));
     run.print(FirstFloorFloorBit | SpecificationsBit | PricesBit);
     EXPECT_TRUE(run.fixture.adjustments.Loaded);
-    EXPECT_TRUE(sameLines(goldenLines("crawl_space_priced.txt"), run.fixture.lines()));
+    EXPECT_TRUE(test::matchesGolden("crawl_space_priced.txt", run.fixture.lines()));
 }
 
 TEST(MaterialsList, MissingPriceListPrintsNothingAndSaysSo)
 {
-    PrintRun run;
+    MaterialsListRun run;
     std::filesystem::remove(run.scratch.path() / "qvdata03.db");
     EXPECT_EQ(run.print(FirstFloorFloorBit | PricesBit), MaterialsListResult::NoPriceList);
     EXPECT_TRUE(run.fixture.printer.pages().empty());
@@ -130,7 +92,7 @@ TEST(MaterialsList, MissingPriceListPrintsNothingAndSaysSo)
 
 TEST(MaterialsList, PriceListOf1401LinesLoads1400AndSaysSo)
 {
-    PrintRun run;
+    MaterialsListRun run;
     std::string file;
     for (int i = 1; i <= 1401; ++i)
         file += test::priceLine({"ITEM " + std::to_string(i), "S", {"1", "1", "1", "1", "1"}, ""});
@@ -143,7 +105,7 @@ TEST(MaterialsList, PriceListOf1401LinesLoads1400AndSaysSo)
 
 TEST(MaterialsList, WithoutPriceBitNoPriceLinesEvenWhenLoaded)
 {
-    PrintRun run;
+    MaterialsListRun run;
     run.fixture.prices = test::priceTables(test::samplePriceItems());
     run.fixture.setAdjustment(10, 10);
     run.print(FirstFloorFloorBit);
@@ -156,8 +118,8 @@ TEST(MaterialsList, WithoutPriceBitNoPriceLinesEvenWhenLoaded)
 
 TEST(MaterialsList, NoMatchingItemLeavesNoGrandTotal)
 {
-    PrintRun run;
-    run.scratch.write("qvdata03.db", test::bytesOf(test::priceLine({"NOTHING LIKE IT", "S", {"1", "1", "1", "1", "1"}, ""})));
+    MaterialsListRun run;
+    run.scratch.write("qvdata03.db", test::bytesOf(test::priceLine(test::samePriceItem("NOTHING LIKE IT", "S", "1", ""))));
     run.print(FirstFloorFloorBit | PricesBit);
     EXPECT_EQ(run.fixture.state.GrandTotal, 0);
     for (const auto& line : run.fixture.lines())
@@ -176,7 +138,7 @@ TEST(MaterialsList, GrandTotalLineAfterABreakAndWideFiguresWhole)
     const std::string rule(80, '-');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PrintRun run;
+        MaterialsListRun run;
         run.scratch.write("qvdata03.db",
                           test::bytesOf(test::priceLine({"3/4 T&G OSB", "OSB", {c.price, c.price, "", "", ""}, ""})));
         run.print(FirstFloorFloorBit | PricesBit);
@@ -208,7 +170,7 @@ TEST(MaterialsList, GrandTotalLineAfterABreakAndWideFiguresWhole)
 
 TEST(MaterialsList, PrinterFailureDropsTheJobAndSaysSo)
 {
-    PrintRun run;
+    MaterialsListRun run;
     run.fixture.printer.failOnLine(30);
     EXPECT_EQ(run.print(FirstFloorFloorBit | SpecificationsBit), MaterialsListResult::PrinterFailed);
     EXPECT_TRUE(run.fixture.printer.aborted());
@@ -219,7 +181,7 @@ TEST(MaterialsList, PrinterFailureDropsTheJobAndSaysSo)
 
 TEST(MaterialsList, PrinterFailureInThePageHeaderEndsTheCopy)
 {
-    PrintRun run;
+    MaterialsListRun run;
     run.fixture.printer.failOnLine(2);
     EXPECT_EQ(run.print(0), MaterialsListResult::PrinterFailed);
     EXPECT_TRUE(run.fixture.printer.aborted());
@@ -264,7 +226,7 @@ TEST(MaterialsList, OneStoryPrintsNoSecondFloorWhateverTheMask)
 {
     for (const int stories : {1, 2}) {
         SCOPED_TRACE(stories);
-        PrintRun run;
+        MaterialsListRun run;
         run.fixture.estimate.Specs.Stories = static_cast<std::int16_t>(stories);
         run.fixture.estimate.Specs.FloorFraming2No = 1;
         run.print(SecondFloorFloorBit | SecondFloorWallBit);

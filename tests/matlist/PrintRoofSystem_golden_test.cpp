@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace qv {
 namespace {
 
-using test::goldenLines;
 using test::priceTables;
 using test::roofPriceItems;
 using test::roofSection;
@@ -23,6 +25,7 @@ enum RafterSize { Size2x6 = 0, Size2x8 = 1, Size2x10 = 2, Size2x12 = 3 };
 constexpr int Pitch5 = 2, Pitch6 = 3, Pitch7 = 4, Pitch8 = 5, Pitch12 = 9;
 constexpr int Feet = 12;  // the takeoff stores inches
 
+// The roofs of the golden texts: each sets on the fixture what its roof needs.
 void trussRoof(RoofFixture& roof)
 {
     roof.specs().GableArea = 150;
@@ -33,27 +36,8 @@ void trussRoof(RoofFixture& roof)
     roof.estimate().RoofSections[0] = roofSection(Hip, 0, Pitch12, Size2x8, 40 * Feet, 20 * Feet);
 }
 
-TEST(PrintRoofSystemGolden, TrussRoof)
+void stickFramedGableRoof(RoofFixture& roof)
 {
-    RoofFixture roof;
-    trussRoof(roof);
-    EXPECT_TRUE(sameLines(goldenLines("roof_truss.txt"), roof.run()));
-}
-
-TEST(PrintRoofSystemGolden, TrussRoofWithPrices)
-{
-    RoofFixture roof;
-    trussRoof(roof);
-    roof.report.prices = priceTables(roofPriceItems());
-    EXPECT_TRUE(sameLines(goldenLines("roof_truss_priced.txt"), roof.run(RoofSystemBit | PricesBit)));
-    EXPECT_EQ(roof.report.state.SectionTotal, 0);
-    EXPECT_EQ(roof.report.state.GrandTotal, 3355.0);
-    EXPECT_EQ(roof.report.state.LineCount, 49);
-}
-
-TEST(PrintRoofSystemGolden, StickFramedGableRoof)
-{
-    RoofFixture roof;
     EstimateSpecs& specs = roof.specs();
     specs.CeilingJoist2x6Feet = {0, 0, 96, 0, 48};
     specs.CeilingJoist2x8Feet = {0, 30, 0, 0, 0};
@@ -65,35 +49,31 @@ TEST(PrintRoofSystemGolden, StickFramedGableRoof)
     specs.RoofArea = 2400;
     specs.RoofingNo = 2;
     roof.setAdjustment(45, 10);
-    EXPECT_TRUE(sameLines(goldenLines("roof_stick_gable.txt"), roof.run()));
-    // Without prices nothing is totalled.
-    EXPECT_EQ(roof.report.state.GrandTotal, 0);
-    EXPECT_EQ(roof.report.state.LineCount, 48);
 }
 
-TEST(PrintRoofSystemGolden, HipRoofWithValleysPricedAcrossAPageBreak)
+// The hip roof's sections and areas; its golden text adds the fascia and the roofing.
+void hipRoofSections(RoofFixture& roof)
 {
-    RoofFixture roof;
-    EstimateSpecs& specs = roof.specs();
-    specs.CeilingJoist2x6Feet = {0, 0, 0, 120, 0};
+    roof.specs().CeilingJoist2x6Feet = {0, 0, 0, 120, 0};
     roof.estimate().RoofSections[0] = roofSection(Hip, 0, Pitch6, Size2x8, 48 * Feet, 14 * Feet);
     roof.estimate().RoofSections[1] = roofSection(HipWithValley, 0, Pitch6, Size2x8, 30 * Feet, 11 * Feet);
     roof.estimate().RoofSections[2] = roofSection(GableWithValley, 0, Pitch6, Size2x8, 16 * Feet, 10 * Feet);
-    specs.EaveFeet = 180;
-    specs.FasciaSize = stored("2X6");
-    specs.FasciaFeet = 200;
-    specs.RoofArea = 3000;
-    specs.RoofingNo = 3;
-    specs.Roofing = stored(test::RoofPickTexts::Architectural);
-    roof.report.prices = priceTables(roofPriceItems());
-    EXPECT_TRUE(sameLines(goldenLines("roof_hip_valleys_priced.txt"), roof.run(RoofSystemBit | PricesBit)));
-    EXPECT_EQ(roof.report.state.GrandTotal, 8317.0);
-    EXPECT_EQ(roof.report.state.PageNumber, 2);
+    roof.specs().EaveFeet = 180;
+    roof.specs().RoofArea = 3000;
 }
 
-TEST(PrintRoofSystemGolden, TwoPieceRaftersWithALoadBearingWall)
+void hipRoofWithValleys(RoofFixture& roof)
 {
-    RoofFixture roof;
+    hipRoofSections(roof);
+    EstimateSpecs& specs = roof.specs();
+    specs.FasciaSize = stored("2X6");
+    specs.FasciaFeet = 200;
+    specs.RoofingNo = 3;
+    specs.Roofing = stored(test::RoofPickTexts::Architectural);
+}
+
+void twoPieceRafters(RoofFixture& roof)
+{
     EstimateSpecs& specs = roof.specs();
     specs.CeilingJoist2x8Feet = {0, 0, 0, 0, 200};
     roof.estimate().RoofSections[0] = roofSection(Gable, 0, Pitch6, Size2x8, 36 * Feet, 20 * Feet, 8 * Feet);
@@ -106,12 +86,10 @@ TEST(PrintRoofSystemGolden, TwoPieceRaftersWithALoadBearingWall)
     specs.RoofArea = 2600;
     specs.RoofingNo = 4;
     specs.Roofing = stored(test::RoofPickTexts::Metal);
-    EXPECT_TRUE(sameLines(goldenLines("roof_two_piece.txt"), roof.run()));
 }
 
-TEST(PrintRoofSystemGolden, MixedGradesAndSizes)
+void mixedGradesAndSizes(RoofFixture& roof)
 {
-    RoofFixture roof;
     EstimateSpecs& specs = roof.specs();
     specs.CeilingJoist2x6Feet = {40, 0, 0, 0, 0};
     auto& sections = roof.estimate().RoofSections;
@@ -123,12 +101,10 @@ TEST(PrintRoofSystemGolden, MixedGradesAndSizes)
     specs.FasciaSize = stored("2X10");
     specs.FasciaFeet = 120;
     specs.RoofArea = 1500;
-    EXPECT_TRUE(sameLines(goldenLines("roof_mixed_grades.txt"), roof.run()));
 }
 
-TEST(PrintRoofSystemGolden, SixtyFourSectionsInUse)
+void sixtyFourSections(RoofFixture& roof)
 {
-    RoofFixture roof;
     EstimateSpecs& specs = roof.specs();
     specs.CeilingJoist2x6Feet = {0, 0, 0, 0, 300};
     auto& sections = roof.estimate().RoofSections;
@@ -138,22 +114,74 @@ TEST(PrintRoofSystemGolden, SixtyFourSectionsInUse)
     specs.FasciaFeet = 240;
     specs.RoofArea = 4000;
     roof.setAdjustment(45, 5);
-    EXPECT_TRUE(sameLines(goldenLines("roof_64_sections.txt"), roof.run()));
-    // The page with the footnote is behind; the rafters on page 2 keep the footnote due.
-    EXPECT_TRUE(roof.report.state.AdjustedOnPage);
-    EXPECT_EQ(roof.report.state.LineCount, 25);
 }
+
+// A whole roof section against its golden text, priced with the roof price items or not, and
+// what the report state holds after it (a field left unset is not looked at).
+struct RoofGoldenCase {
+    const char* name;
+    const char* golden;
+    void (*build)(RoofFixture&);
+    bool priced = false;
+    std::optional<double> sectionTotal = std::nullopt;
+    std::optional<double> grandTotal = std::nullopt;
+    std::optional<int> lineCount = std::nullopt;
+    std::optional<int> pageNumber = std::nullopt;
+    std::optional<bool> adjustedOnPage = std::nullopt;
+};
+
+const RoofGoldenCase RoofGoldenCases[] = {
+    {.name = "TrussRoof", .golden = "roof_truss.txt", .build = trussRoof},
+    {.name = "TrussRoofWithPrices", .golden = "roof_truss_priced.txt", .build = trussRoof, .priced = true,
+     .sectionTotal = 0, .grandTotal = 3355.0, .lineCount = 49},
+    // Without prices nothing is totalled.
+    {.name = "StickFramedGableRoof", .golden = "roof_stick_gable.txt", .build = stickFramedGableRoof,
+     .grandTotal = 0, .lineCount = 48},
+    {.name = "HipRoofWithValleysPricedAcrossAPageBreak", .golden = "roof_hip_valleys_priced.txt",
+     .build = hipRoofWithValleys, .priced = true, .grandTotal = 8317.0, .pageNumber = 2},
+    {.name = "TwoPieceRaftersWithALoadBearingWall", .golden = "roof_two_piece.txt", .build = twoPieceRafters},
+    {.name = "MixedGradesAndSizes", .golden = "roof_mixed_grades.txt", .build = mixedGradesAndSizes},
+    // The page with the footnote is behind; the rafters on page 2 keep the footnote due.
+    {.name = "SixtyFourSectionsInUse", .golden = "roof_64_sections.txt", .build = sixtyFourSections,
+     .lineCount = 25, .adjustedOnPage = true},
+};
+
+class PrintRoofSystemGoldenText : public ::testing::TestWithParam<RoofGoldenCase> {};
+
+TEST_P(PrintRoofSystemGoldenText, MatchesAndLeavesTheState)
+{
+    const RoofGoldenCase& c = GetParam();
+    RoofFixture roof;
+    c.build(roof);
+    if (c.priced)
+        roof.report.prices = priceTables(roofPriceItems());
+    EXPECT_TRUE(test::matchesGolden(c.golden, roof.run(c.priced ? RoofSystemBit | PricesBit : RoofSystemBit)));
+    const ReportState& state = roof.report.state;
+    if (c.sectionTotal) {
+        EXPECT_EQ(state.SectionTotal, *c.sectionTotal);
+    }
+    if (c.grandTotal) {
+        EXPECT_EQ(state.GrandTotal, *c.grandTotal);
+    }
+    if (c.lineCount) {
+        EXPECT_EQ(state.LineCount, *c.lineCount);
+    }
+    if (c.pageNumber) {
+        EXPECT_EQ(state.PageNumber, *c.pageNumber);
+    }
+    if (c.adjustedOnPage) {
+        EXPECT_EQ(state.AdjustedOnPage, *c.adjustedOnPage);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roofs, PrintRoofSystemGoldenText, ::testing::ValuesIn(RoofGoldenCases),
+                         [](const ::testing::TestParamInfo<RoofGoldenCase>& info) { return std::string(info.param.name); });
 
 // Record bytes of the hip-roof estimate with bad codes poked into unused and used elements.
 TEST(PrintRoofSystemGolden, SectionsWithCodesOutOfRangeInTheFileAreSkipped)
 {
     RoofFixture good;
-    good.specs().CeilingJoist2x6Feet = {0, 0, 0, 120, 0};
-    good.estimate().RoofSections[0] = roofSection(Hip, 0, Pitch6, Size2x8, 48 * Feet, 14 * Feet);
-    good.estimate().RoofSections[1] = roofSection(HipWithValley, 0, Pitch6, Size2x8, 30 * Feet, 11 * Feet);
-    good.estimate().RoofSections[2] = roofSection(GableWithValley, 0, Pitch6, Size2x8, 16 * Feet, 10 * Feet);
-    good.specs().EaveFeet = 180;
-    good.specs().RoofArea = 3000;
+    hipRoofSections(good);
     const auto expected = good.run();
 
     EstimateRecordBytes bytes = encodeEstimateRecord(good.estimate());

@@ -168,11 +168,7 @@ TEST(PrintSecondFloorFloorSystem, WorkedExamples)
         ReportFixture fixture;
         fixture.estimate = example.plan();
         example.change(fixture.estimate);
-        const auto lines = printFloor(fixture);
-        for (const auto& line : example.printed)
-            EXPECT_TRUE(printsLine(lines, line));
-        for (const auto& note : example.absentNotes)
-            EXPECT_EQ(countLinesWith(lines, note), 0) << note;
+        test::expectPrintedAndAbsent(printFloor(fixture), example.printed, example.absentNotes);
     }
 }
 
@@ -189,7 +185,7 @@ TEST(PrintSecondFloorFloorSystem, StairStringersAreThreeWhateverTheAdjustments)
     const auto lines = printFloor(fixture, SecondFloorFloorBit | PricesBit);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[2], Stringers);
-    EXPECT_EQ(lines[3], at(69, "     64.20", at(50, "   21.40", at(25, "2X12 16' SYP", "    21216"))));
+    EXPECT_EQ(lines[3], test::priceRow("21216", "2X12 16' SYP", "21.40", "64.20"));
     EXPECT_FALSE(fixture.state.AdjustedOnPage);
 
     ReportFixture adjusted;
@@ -248,7 +244,7 @@ TEST(PrintSecondFloorFloorSystem, GoldenFloorTrussesPriced)
     fixture.estimate = test::twoStoryCrawlEstimate();
     fixture.estimate.Specs.FloorFraming2No = 2;
     fixture.prices = test::priceTables(test::wallsPriceItems());
-    EXPECT_TRUE(test::sameLines(test::goldenLines("walls_floor_trusses_priced.txt"),
+    EXPECT_TRUE(test::matchesGolden("walls_floor_trusses_priced.txt",
                                 printFloor(fixture, SecondFloorFloorBit | PricesBit)));
 }
 

@@ -26,13 +26,6 @@ std::vector<std::string> printWalls(ReportFixture& fixture, std::uint16_t mask =
     return runSections(fixture, mask, {PrintSecondFloorWallSystem});
 }
 
-struct WorkedExample {
-    const char* name;
-    std::function<void(EstimateRecord&)> change;
-    std::vector<std::string> printed;
-    std::vector<std::string> absentNotes;
-};
-
 void setBracing(EstimateRecord& e, int choice, std::string_view text)
 {
     e.Specs.BracingNo = static_cast<std::int16_t>(choice);
@@ -43,7 +36,7 @@ void setBracing(EstimateRecord& e, int choice, std::string_view text)
 // 4 corners, corner sheets of 1/2 CDX, 7/16 OSB sheathing.
 TEST(PrintSecondFloorWallSystem, WorkedExamples)
 {
-    const WorkedExample examples[] = {
+    const std::vector<test::WorkedExample> examples = {
         {"2X6 92 5/8 with corner sheets: 2X4 interior studs, 9 ft wall, 8 ft OSB sheets", [](EstimateRecord&) {},
          {at(30, "2nd FLOOR - WALL SYSTEM"),
           takeoffRow(" 154 ea.", "2X6-92 5/8 INCH SPF STUDS", " (Wall Studs Ext)"),
@@ -147,17 +140,7 @@ TEST(PrintSecondFloorWallSystem, WorkedExamples)
          {takeoffRow("-1 pcs.", "4X9- 1/2 CDX", " (Wall Sheathing)")},
          {}},
     };
-    for (const auto& example : examples) {
-        SCOPED_TRACE(example.name);
-        ReportFixture fixture;
-        fixture.estimate = test::twoStoryCrawlEstimate();
-        example.change(fixture.estimate);
-        const auto lines = printWalls(fixture);
-        for (const auto& line : example.printed)
-            EXPECT_TRUE(printsLine(lines, line));
-        for (const auto& note : example.absentNotes)
-            EXPECT_EQ(countLinesWith(lines, note), 0) << note;
-    }
+    test::checkWorkedExamples(test::twoStoryCrawlEstimate, SecondFloorWallBit, {PrintSecondFloorWallSystem}, examples);
 }
 
 TEST(PrintSecondFloorWallSystem, BracingIsNeverAdjustedNorMarked)
@@ -204,13 +187,9 @@ TEST(PrintSecondFloorWallSystem, BracingPriceKeys)
         setBracing(fixture.estimate, c.bracingNo, c.bracing);
         fixture.prices = test::priceTables(test::wallsPriceItems());
         const auto lines = printWalls(fixture, SecondFloorWallBit | PricesBit);
-        std::size_t found = lines.size();
-        for (std::size_t i = 0; i < lines.size() && found == lines.size(); ++i) {
-            if (lines[i].find(c.note) != std::string::npos)
-                found = i;
-        }
-        ASSERT_LT(found + 1, lines.size());
-        EXPECT_EQ(lines[found + 1].substr(0, 4 + std::string(c.sku).size()), "    " + std::string(c.sku));
+        const std::optional<std::string> priceLine = test::lineUnder(lines, c.note, test::Occurrence::First);
+        ASSERT_TRUE(priceLine.has_value());
+        EXPECT_EQ(priceLine->substr(0, 4 + std::string(c.sku).size()), "    " + std::string(c.sku));
     }
 }
 
@@ -242,12 +221,11 @@ TEST(PrintSecondFloorWallSystem, GoldenUpperFloorPlans)
         ReportFixture fixture;
         fixture.estimate = c.plan();
         fixture.prices = test::priceTables(test::wallsPriceItems());
-        for (const auto& [slot, percent] : c.adjustments)
-            fixture.setAdjustment(slot, percent);
+        fixture.setAdjustments(c.adjustments);
         const std::uint16_t mask = WallsAndUpperFloors | (c.priced ? PricesBit : 0);
         const auto lines = runSections(fixture, mask, {PrintFirstFloorWallSystem, PrintSecondFloorFloorSystem,
                                                        PrintSecondFloorWallSystem});
-        EXPECT_TRUE(test::sameLines(test::goldenLines(c.golden), lines));
+        EXPECT_TRUE(test::matchesGolden(c.golden, lines));
     }
 }
 

@@ -18,7 +18,7 @@ using test::takeoffRow;
 
 std::vector<std::string> printSheetrock(ReportFixture& fixture, std::uint16_t mask = SheetrockBit)
 {
-    return test::runFinishSections(fixture, mask, {PrintSheetrock});
+    return test::runSections(fixture, mask, {PrintSheetrock});
 }
 
 std::string sheets(std::string_view quantity, std::string_view markAndNote)
@@ -144,20 +144,20 @@ TEST(PrintSheetrock, SlotsAndPrices)
     fixture.prices = test::priceTables(test::finishPriceItems());
     const auto lines = printSheetrock(fixture, SheetrockBit | PricesBit);
     // 23 x 9.80 = 225.40; 74 x 9.80 = 725.20; 23 x 9.80 = 225.40; together 1,176.00.
-    const auto priceRow = [](std::string_view extended) {
-        return at(69, extended, at(50, "    9.80", at(25, "1/2 DRYWALL 4X12", "    SR1212")));
+    const auto drywall = [](std::string_view extended) {
+        return test::priceRow("SR1212", "1/2 DRYWALL 4X12", "9.80", extended);
     };
     const std::vector<std::string> expected{
         at(29, "SHEETROCK"),
         "",
         sheets(" 23", "*(Wallboard)"),
-        priceRow("    225.40"),
+        drywall("225.40"),
         "",
         sheets(" 74", "*(Wallboard-2fl.)"),
-        priceRow("    725.20"),
+        drywall("725.20"),
         "",
         sheets(" 23", " (Wallboard-Garage)"),
-        priceRow("    225.40"),
+        drywall("225.40"),
         "",
         std::string(80, '-'),
         at(69, "  1,176.00", at(20, "Sub Total for SHEETROCK")),

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace qv {
 namespace {
@@ -15,14 +14,10 @@ using test::ReportFixture;
 using test::sameLines;
 using test::stored;
 
-std::string textLine(const std::string& label, const std::string& value)
+// A specification line: the label at 17, the value (text or digits) ending in column 62.
+std::string specLine(const std::string& label, const std::string& value)
 {
     return at(63 - static_cast<int>(value.size()), value, at(17, label));
-}
-
-std::string numberLine(const std::string& label, const std::string& digits)
-{
-    return at(63 - static_cast<int>(digits.size()), digits, at(17, label));
 }
 
 // The label lines alone, between the title and the closing lines.
@@ -34,11 +29,6 @@ std::vector<std::string> labelLines(ReportFixture& fixture)
     if (lines.size() < 5u)
         return lines;
     return std::vector<std::string>(lines.begin() + 2, lines.end() - 3);
-}
-
-bool has(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 TEST(Specifications, WithoutBit512NothingPrints)
@@ -61,21 +51,21 @@ TEST(Specifications, SlabPlanLinesAndCount)
     EXPECT_TRUE(sameLines(
         {
             at(33, "SPECIFICATIONS"), "",
-            textLine("Floor area 1fl. heated:", "SLAB"),
-            numberLine("LFT. exterior walls:", "150"),
-            numberLine("LFT. interior walls:", "90"),
-            numberLine("SQ. FT. heated area:", "1200"),
-            numberLine("LFT. beams carport/porch:", "30"),
-            numberLine("SQ. FT. carport/porch:", "240"),
-            numberLine("LFT. dr., wdw., headers:", "60"),
-            numberLine("LFT. fascia:", "200"),
-            numberLine("SQ. FT. roof area:", "2100"),
-            numberLine("SQ. FT. gables:", "150"),
-            textLine("Wall sheathing:", "7/16 OSB"),
-            textLine("Roof sheathing:", "7/16 OSB"),
-            textLine("Roofing:", "25 YR SHINGLES"),
-            textLine("Shoe-plates:", "#2 SYP"),
-            textLine("Pre cut studs:", "92 5/8 STUDS"),
+            specLine("Floor area 1fl. heated:", "SLAB"),
+            specLine("LFT. exterior walls:", "150"),
+            specLine("LFT. interior walls:", "90"),
+            specLine("SQ. FT. heated area:", "1200"),
+            specLine("LFT. beams carport/porch:", "30"),
+            specLine("SQ. FT. carport/porch:", "240"),
+            specLine("LFT. dr., wdw., headers:", "60"),
+            specLine("LFT. fascia:", "200"),
+            specLine("SQ. FT. roof area:", "2100"),
+            specLine("SQ. FT. gables:", "150"),
+            specLine("Wall sheathing:", "7/16 OSB"),
+            specLine("Roof sheathing:", "7/16 OSB"),
+            specLine("Roofing:", "25 YR SHINGLES"),
+            specLine("Shoe-plates:", "#2 SYP"),
+            specLine("Pre cut studs:", "92 5/8 STUDS"),
             "", at(17, "End of Specifications"), "",
         },
         fixture.lines()));
@@ -103,32 +93,32 @@ TEST(Specifications, TwoStoryCrawlSpacePrintsAllButThreeLinesInOrder)
     s.StudType2 = stored("104 5/8 STUDS");
     EXPECT_TRUE(sameLines(
         {
-            textLine("Floor area 1fl. heated:", "CRAWL SPACE"),
-            textLine("Foundation wall:", "PIER & CURTAIN"),
-            textLine("Size of sill:", "2X8"),
-            textLine("Major girder:", "TRIPLE"),
-            textLine("Size of girder:", "2X10"),
-            textLine("Size of fl. jst.:", "2X10"),
-            textLine("Size of 2fl. jst.:", "2X12"),
-            numberLine("LFT. exterior walls:", "330"),
-            numberLine("LFT. interior walls:", "220"),
-            numberLine("SQ. FT. heated area:", "2400"),
-            numberLine("LFT. walls garage/storage:", "44"),
-            numberLine("SQ. FT. garage/storage:", "480"),
-            numberLine("LFT. beams carport/porch:", "30"),
-            numberLine("SQ. FT. carport/porch:", "240"),
-            numberLine("LFT. dr., wdw., headers:", "60"),
-            numberLine("LFT. fascia:", "200"),
-            numberLine("SQ. FT. roof area:", "2100"),
-            numberLine("SQ. FT. gables:", "150"),
-            numberLine("SQ. FT. ext. walls siding:", "1950"),
-            textLine("Floor sheathing:", "3/4 T&G OSB"),
-            textLine("Wall sheathing:", "7/16 OSB"),
-            textLine("Roof sheathing:", "7/16 OSB"),
-            textLine("Roofing:", "25 YR SHINGLES"),
-            textLine("Shoe-plates:", "#2 SYP"),
-            textLine("Pre cut studs:", "92 5/8 STUDS"),
-            textLine("Pre cut studs-2 fl:", "104 5/8 STUDS"),
+            specLine("Floor area 1fl. heated:", "CRAWL SPACE"),
+            specLine("Foundation wall:", "PIER & CURTAIN"),
+            specLine("Size of sill:", "2X8"),
+            specLine("Major girder:", "TRIPLE"),
+            specLine("Size of girder:", "2X10"),
+            specLine("Size of fl. jst.:", "2X10"),
+            specLine("Size of 2fl. jst.:", "2X12"),
+            specLine("LFT. exterior walls:", "330"),
+            specLine("LFT. interior walls:", "220"),
+            specLine("SQ. FT. heated area:", "2400"),
+            specLine("LFT. walls garage/storage:", "44"),
+            specLine("SQ. FT. garage/storage:", "480"),
+            specLine("LFT. beams carport/porch:", "30"),
+            specLine("SQ. FT. carport/porch:", "240"),
+            specLine("LFT. dr., wdw., headers:", "60"),
+            specLine("LFT. fascia:", "200"),
+            specLine("SQ. FT. roof area:", "2100"),
+            specLine("SQ. FT. gables:", "150"),
+            specLine("SQ. FT. ext. walls siding:", "1950"),
+            specLine("Floor sheathing:", "3/4 T&G OSB"),
+            specLine("Wall sheathing:", "7/16 OSB"),
+            specLine("Roof sheathing:", "7/16 OSB"),
+            specLine("Roofing:", "25 YR SHINGLES"),
+            specLine("Shoe-plates:", "#2 SYP"),
+            specLine("Pre cut studs:", "92 5/8 STUDS"),
+            specLine("Pre cut studs-2 fl:", "104 5/8 STUDS"),
         },
         labelLines(fixture)));
     // Title and the two closing breaks count 2 each, the 26 label lines 1 each.
@@ -140,51 +130,51 @@ TEST(Specifications, ConditionalLines)
     struct Case { const char* name; void (*set)(EstimateRecord&); std::string line; bool printed; };
     const Case cases[] = {
         {"double girder prints its word", [](EstimateRecord& e) { e.Specs.MajorGirderNo = 2; },
-         textLine("Major girder:", "DOUBLE"), true},
+         specLine("Major girder:", "DOUBLE"), true},
         {"double girder prints no girder size", [](EstimateRecord& e) { e.Specs.MajorGirderNo = 2; },
-         textLine("Size of girder:", "2X10"), false},
+         specLine("Size of girder:", "2X10"), false},
         {"girder 1 prints no major girder", [](EstimateRecord& e) { e.Specs.MajorGirderNo = 1; },
-         textLine("Major girder:", "DOUBLE"), false},
-        {"quadruple", [](EstimateRecord& e) { e.Specs.MajorGirderNo = 4; }, textLine("Major girder:", "QUADRUPLE"), true},
+         specLine("Major girder:", "DOUBLE"), false},
+        {"quadruple", [](EstimateRecord& e) { e.Specs.MajorGirderNo = 4; }, specLine("Major girder:", "QUADRUPLE"), true},
         {"single beam prints its size", [](EstimateRecord& e) { e.Specs.MajorGirderNo = 5; },
-         textLine("Size of girder:", "2X10"), true},
+         specLine("Size of girder:", "2X10"), true},
         {"girder choice 6 prints its size", [](EstimateRecord& e) { e.Specs.MajorGirderNo = 6; },
-         textLine("Size of girder:", "2X10"), true},
+         specLine("Size of girder:", "2X10"), true},
         {"foundation wall prints no pier line", [](EstimateRecord& e) { e.Specs.FoundationWallNo = 1; },
-         textLine("Foundation wall:", "PIER & CURTAIN"), false},
+         specLine("Foundation wall:", "PIER & CURTAIN"), false},
         {"2nd floor joists with Stories 2 and joists",
          [](EstimateRecord& e) { e.Specs.Stories = 2; e.Specs.FloorFraming2No = 1; e.Specs.JoistSize2 = stored("2X12"); },
-         textLine("Size of 2fl. jst.:", "2X12"), true},
+         specLine("Size of 2fl. jst.:", "2X12"), true},
         {"floor trusses print no 2nd floor joists",
          [](EstimateRecord& e) { e.Specs.Stories = 2; e.Specs.FloorFraming2No = 2; e.Specs.JoistSize2 = stored("2X12"); },
-         textLine("Size of 2fl. jst.:", "2X12"), false},
+         specLine("Size of 2fl. jst.:", "2X12"), false},
         {"2nd floor studs with Stories 2", [](EstimateRecord& e) { e.Specs.Stories = 2; e.Specs.StudType2 = stored("104 5/8 STUDS"); },
-         textLine("Pre cut studs-2 fl:", "104 5/8 STUDS"), true},
+         specLine("Pre cut studs-2 fl:", "104 5/8 STUDS"), true},
         {"panel siding prints the siding area", [](EstimateRecord& e) { e.Specs.WallCoverNo = 2; },
-         numberLine("SQ. FT. ext. walls siding:", "1350"), true},
+         specLine("SQ. FT. ext. walls siding:", "1350"), true},
         {"vinyl prints the siding area", [](EstimateRecord& e) { e.Specs.WallCoverNo = 5; },
-         numberLine("SQ. FT. ext. walls siding:", "1350"), true},
+         specLine("SQ. FT. ext. walls siding:", "1350"), true},
         {"cover 4 prints no siding area", [](EstimateRecord& e) { e.Specs.WallCoverNo = 4; },
-         numberLine("SQ. FT. ext. walls siding:", "1350"), false},
+         specLine("SQ. FT. ext. walls siding:", "1350"), false},
         {"cover 6 prints it", [](EstimateRecord& e) { e.Specs.WallCoverNo = 6; },
-         numberLine("SQ. FT. ext. walls siding:", "1350"), true},
-        {"zero prints right-aligned", [](EstimateRecord& e) { e.Specs.FasciaFeet = 0; }, numberLine("LFT. fascia:", "0"), true},
+         specLine("SQ. FT. ext. walls siding:", "1350"), true},
+        {"zero prints right-aligned", [](EstimateRecord& e) { e.Specs.FasciaFeet = 0; }, specLine("LFT. fascia:", "0"), true},
         {"sums pass 32767 in full",
          [](EstimateRecord& e) { e.Specs.HeatedArea = 32767; e.Specs.HeatedArea2 = 32767; },
-         numberLine("SQ. FT. heated area:", "65534"), true},
+         specLine("SQ. FT. heated area:", "65534"), true},
         {"20-character value starts at column 43",
          [](EstimateRecord& e) { e.Specs.Roofing = stored("ARCHITECTURAL 30 YR."); },
          at(43, "ARCHITECTURAL 30 YR.", at(17, "Roofing:")), true},
         {"empty value prints the label alone", [](EstimateRecord& e) { e.Specs.Roofing = stored(""); }, at(17, "Roofing:"),
          true},
         {"garage lines without a garage", [](EstimateRecord& e) { e.Specs.GarageNo = 2; },
-         numberLine("SQ. FT. garage/storage:", "480"), false},
+         specLine("SQ. FT. garage/storage:", "480"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
         c.set(fixture.estimate);
-        EXPECT_EQ(has(labelLines(fixture), c.line), c.printed);
+        EXPECT_EQ(static_cast<bool>(test::printsLine(labelLines(fixture), c.line)), c.printed);
     }
 }
 
@@ -192,7 +182,7 @@ TEST(Specifications, NumberFieldKeepsItsLastTenCharacters)
 {
     ReportFixture fixture;
     fixture.estimate.Specs.HeatedArea = -5;
-    EXPECT_TRUE(has(labelLines(fixture), numberLine("SQ. FT. heated area:", "-5")));
+    EXPECT_TRUE(test::printsLine(labelLines(fixture), specLine("SQ. FT. heated area:", "-5")));
 }
 
 }  // namespace

@@ -53,14 +53,11 @@ TEST(FinishSectionsGolden, ThreeSectionsInARow)
         ReportFixture fixture;
         fixture.estimate = c.house;
         fixture.prices = priceTables(finishPriceItems());
-        for (const auto& [slot, percent] : c.adjustments)
-            fixture.setAdjustment(slot, percent);
+        fixture.setAdjustments(c.adjustments);
         const std::uint16_t mask = FlooringBit | SheetrockBit | InteriorTrimBit | (c.priced ? PricesBit : 0);
-        const auto lines = runFinishSections(fixture, mask, {PrintFlooring, PrintSheetrock, PrintInteriorTrim},
+        const auto lines = runSections(fixture, mask, {PrintFlooring, PrintSheetrock, PrintInteriorTrim},
                                              c.startLine);
-        const auto golden = goldenLines(c.golden);
-        ASSERT_FALSE(golden.empty());
-        EXPECT_TRUE(sameLines(golden, lines));
+        EXPECT_TRUE(matchesGolden(c.golden, lines));
         EXPECT_EQ(fixture.state.SectionTotal, 0);
     }
 }
@@ -71,38 +68,6 @@ TEST(FinishSectionsGolden, ThreeSectionsInARow)
 
 namespace qv::test {
 namespace {
-
-// One copy of the whole list through the driver, with the price list in a scratch folder.
-struct WholeListRun {
-    ReportFixture fixture;
-    ScratchFolder scratch;
-    std::vector<std::string> messages;
-
-    explicit WholeListRun(const EstimateRecord& house)
-    {
-        fixture.estimate = house;
-        std::string file;
-        for (const auto& item : wholeHousePriceItems())
-            file += priceLine(item);
-        scratch.write("qvdata03.db", bytesOf(file));
-    }
-
-    MaterialsListResult print(std::uint16_t mask)
-    {
-        const MaterialsListInput input{
-            .estimate = fixture.estimate,
-            .currentCustomer = fixture.customer,
-            .companyInfo = fixture.company,
-            .prices = fixture.prices,
-            .adjustments = fixture.adjustments,
-            .framingGrades = fixture.grades,
-            .folder = scratch.folder(),
-            .showMessage = [this](std::string& request) { messages.push_back(request); },
-            .printDate = "12-19-2026",
-        };
-        return PrintMaterialsList(mask, input, fixture.printer, fixture.state);
-    }
-};
 
 // Complete houses, every section selected. The figures of the other sections, worked out
 // from their rules (doubles in the order written):
@@ -155,13 +120,10 @@ TEST(MaterialsListWholeGolden, CompleteHouses)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WholeListRun run(c.house);
-        for (const auto& [slot, percent] : c.adjustments)
-            run.fixture.setAdjustment(slot, percent);
+        MaterialsListRun run(c.house, wholeHousePriceItems());
+        run.fixture.setAdjustments(c.adjustments);
         EXPECT_EQ(run.print(c.mask), MaterialsListResult::Printed);
-        const auto golden = goldenLines(c.golden);
-        ASSERT_FALSE(golden.empty());
-        EXPECT_TRUE(sameLines(golden, run.fixture.lines()));
+        EXPECT_TRUE(matchesGolden(c.golden, run.fixture.lines()));
         EXPECT_EQ(run.fixture.printer.documentsEnded(), 1);
         EXPECT_TRUE(run.messages.empty());
     }
@@ -196,7 +158,7 @@ TEST(MaterialsListWhole, SectionsInTheDriversOrder)
     house.CheckFlags = PlanTypeFlags::Crawl2Story;
     house.Specs.Stories = 2;
     house.Specs.FloorFraming2No = 1;
-    WholeListRun run(house);
+    MaterialsListRun run(house, wholeHousePriceItems());
     // Every section bit, in the mask's own order; exterior trim (256) still comes before flooring (32).
     run.print(AnySectionBits);
     EXPECT_EQ(printedTitles(run.fixture.lines()), SectionTitles);
@@ -234,7 +196,7 @@ TEST(MaterialsListWhole, FinishSectionsOnlyWhenFinishedOrNotOnASlab)
         house.CheckFlags = c.flags;
         house.Specs.Stories = static_cast<std::int16_t>(c.stories);
         house.Specs.FinishOption = c.finishOption;
-        WholeListRun run(house);
+        MaterialsListRun run(house, wholeHousePriceItems());
         run.print(FlooringBit | SheetrockBit | InteriorTrimBit | ExteriorTrimBit);
         std::vector<std::string> expected{"EXTERIOR TRIM"};
         expected.insert(expected.end(), c.finishTitles.begin(), c.finishTitles.end());

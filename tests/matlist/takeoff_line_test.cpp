@@ -177,7 +177,7 @@ TEST(PriceLine, FoundItemPrintsSkuDescriptionUnitAndExtended)
     fixture.state.LineCount = 20;
     TakeoffLine(report, 4, "rolls", "6\" X 50' SILL SEALER", 94, "(Sill Sealer)", " 6\" X 50' SILL SEALER ");
     EXPECT_TRUE(sameLines({at(60, "(Sill Sealer)", at(15, "6\" X 50' SILL SEALER", " 4 rolls")),
-                           at(74, "29.00", at(54, "7.25", at(25, "SILL SEALER 6IN", "    SS650"))), ""},
+                           test::priceRow("SS650", "SILL SEALER 6IN", "7.25", "29.00"), ""},
                           fixture.lines()));
     EXPECT_EQ(fixture.state.LineCount, 23);
     EXPECT_EQ(fixture.state.SectionTotal, 29.0);
@@ -191,8 +191,8 @@ TEST(PriceLine, LookupAndLevelCases)
     const Case cases[] = {
         {"key differing in case finds nothing", {Sealer}, "2", "6\" x 50' sill sealer", false, "", ""},
         {"first of two equal descriptions wins",
-         {Sealer, {"6\" X 50' SILL SEALER", "OTHER", {"1", "1", "1", "1", "1"}, ""}}, "2", Sealer.desc, true, "7.25", "29.00"},
-        {"empty key never matches, not even an empty description", {{"", "EMPTY", {"1", "1", "1", "1", "1"}, ""}}, "2", "",
+         {Sealer, test::samePriceItem("6\" X 50' SILL SEALER", "OTHER", "1", "")}, "2", Sealer.desc, true, "7.25", "29.00"},
+        {"empty key never matches, not even an empty description", {test::samePriceItem("", "EMPTY", "1", "")}, "2", "",
          false, "", ""},
         {"blank price level prints 0.00", {Sealer}, " ", Sealer.desc, true, "0.00", "0.00"},
         {"level never filled prints 0.00", {Sealer}, std::string(1, '\0'), Sealer.desc, true, "0.00", "0.00"},

@@ -222,6 +222,9 @@ TEST(FindFirstEstimate, OnOneEntryAndOnAnEmptyIndex)
     custNo = 8;
     ASSERT_TRUE(FindFirstEstimate(one.state, custNo));
     EXPECT_EQ(custNo, -1);
+    custNo = 2;  // before the first key
+    ASSERT_TRUE(FindFirstEstimate(one.state, custNo));
+    EXPECT_EQ(custNo, -1);
 
     // Nothing on file: nothing is read (a read would fail here).
     EstimateFiles none({});

@@ -1,5 +1,6 @@
 #include "refdata/frmMatDefault.h"
 
+#include "shell/qt_menu_pictures.h"
 #include "support/refdata_builders.h"
 #include "support/scratch_folder.h"
 #include "support/ui_form_driver.h"
@@ -117,6 +118,36 @@ TEST_F(FrmMatDefault, DoubleClickOnListEndMarksNothing)
     QTest::keyClick(form->cboSelDefault(), Qt::Key_Down);
     EXPECT_EQ(form->editor().ListItems[0].IsDefault, -1);
     EXPECT_EQ(form->editor().ListItems[1].IsDefault, 0);
+}
+
+TEST_F(FrmMatDefault, OpensOnTheMenuPictureAndDoubleClicksSwitchThePictureBox)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->palette().brush(QPalette::Window).texture().cacheKey(), mainMenuPicture().cacheKey());
+    ui::PictureBox* box = form->Picture1();
+    EXPECT_TRUE(box->picture().isNull());
+
+    const QPoint bare(box->width() - 5, box->height() - 5);
+    ASSERT_EQ(box->childAt(bare), nullptr);
+    struct Step { const char* name; QWidget* clicked; qint64 shown; };
+    const Step steps[] = {
+        {"picture box: the second picture", box, secondMenuPicture().cacheKey()},
+        {"picture box again: the menu's picture", box, mainMenuPicture().cacheKey()},
+        {"picture box a third time: the second again", box, secondMenuPicture().cacheKey()},
+        {"a caption inside the box: its own double click", form->lblListName(), secondMenuPicture().cacheKey()},
+        {"heading: the drag icon", form->Label1(), form->dragIcon().cacheKey()},
+        {"heading again: the menu's picture", form->Label1(), mainMenuPicture().cacheKey()},
+        {"heading a third time: the drag icon again", form->Label1(), form->dragIcon().cacheKey()},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const QPoint at = step.clicked == box ? bare : step.clicked->rect().center();
+        QTest::mouseDClick(step.clicked, Qt::LeftButton, {}, at);
+        EXPECT_EQ(box->picture().cacheKey(), step.shown);
+    }
+    EXPECT_EQ(form->palette().brush(QPalette::Window).texture().cacheKey(), mainMenuPicture().cacheKey())
+        << "the form keeps its own picture";
 }
 
 TEST_F(FrmMatDefault, CancelAsksAndWritesNothing)

@@ -1,6 +1,9 @@
 #include "refdata/frmPrices.h"
 
 #include "printing/page_capture_printer.h"
+#include "shell/frmCalc.h"
+#include "shell/program.h"
+#include "shell/qt_menu_pictures.h"
 #include "support/refdata_builders.h"
 #include "support/scratch_folder.h"
 #include "support/ui_form_driver.h"
@@ -156,6 +159,79 @@ TEST_F(FrmPrices, PrintAsksThenPrintsTheStoredItemsAndEditingGoesOn)
     EXPECT_EQ(printed[0][11].substr(31), "X-AB12") << "the shown box was not stored";
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->txtInum()->text(), "NOT-STORED");
+}
+
+TEST_F(FrmPrices, CalculatorResultPastesIntoAPriceBoxOnly)
+{
+    theProgram().shell = ShellState{};
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    int opened = 0;
+    const auto transfer = [&opened](QWidget* shown) {
+        if (auto* calculator = qobject_cast<frmCalc*>(shown)) {
+            ++opened;
+            QTest::keyClicks(calculator->pctKeyTrap(), "8");
+            calculator->cmdleave(1)->click();  // "Transfer Result"
+        }
+    };
+    QLineEdit* price = form->txtprices(3);
+    price->setFocus();
+    test::whenModalShown(transfer);
+    QTest::keyClick(price, Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(price->text(), "8");
+    EXPECT_EQ(theProgram().shell.CalcPaste, 0);
+
+    form->txtInum()->setFocus();
+    test::whenModalShown(transfer);
+    QTest::keyClick(form->txtInum(), Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(form->txtInum()->text(), "ST-248") << "the SKU box does not take the result";
+}
+
+TEST_F(FrmPrices, CalculatorOpenedDuringFindKeepsTheSearchGoing)
+{
+    theProgram().shell = ShellState{};
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    QTest::mouseClick(form->button("cmdFind"), Qt::LeftButton);
+    QTest::keyClicks(form->txtInum(), "FL");
+    test::whenModalShown([](QWidget* shown) {
+        if (auto* calculator = qobject_cast<frmCalc*>(shown))
+            calculator->cmdleave(0)->click();
+    });
+    QTest::keyClick(form->txtInum(), Qt::Key_F2, Qt::AltModifier);
+    EXPECT_TRUE(form->lblmsgfind()->isVisible()) << "still searching";
+    EXPECT_EQ(form->txtInum()->text(), "FL");
+    QTest::keyClick(form->txtInum(), Qt::Key_End);
+    QTest::keyClicks(form->txtInum(), "T");
+    QTest::keyClick(form->txtInum(), Qt::Key_Return);
+    EXPECT_EQ(form->lblDesc()->text(), "Felt 15#");
+}
+
+// The picture behind the form's controls, by identity: 0 when it shows its back colour only.
+qint64 formPictureKey(const QWidget& form)
+{
+    const QBrush brush = form.palette().brush(QPalette::Window);
+    return brush.style() == Qt::TexturePattern ? brush.texture().cacheKey() : 0;
+}
+
+TEST_F(FrmPrices, DoubleClickOnTheBackgroundSwitchesBetweenTheMenuPictures)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    const QPoint bare(3, 3);
+    ASSERT_EQ(form->childAt(bare), nullptr);
+    EXPECT_EQ(formPictureKey(*form), 0) << "the form opens on its grey";
+
+    const qint64 expected[] = {secondMenuPicture().cacheKey(), mainMenuPicture().cacheKey(),
+                               secondMenuPicture().cacheKey()};
+    for (qint64 key : expected) {
+        QTest::mouseDClick(form.get(), Qt::LeftButton, {}, bare);
+        EXPECT_EQ(formPictureKey(*form), key);
+    }
+    QTest::mouseDClick(form->lblDesc(), Qt::LeftButton);
+    EXPECT_EQ(formPictureKey(*form), secondMenuPicture().cacheKey()) << "a label's double click is its own";
+    EXPECT_EQ(form->lblDesc()->text(), "Stud 2x4x8");
 }
 
 TEST_F(FrmPrices, EmptyListShowsClosedBoxes)

@@ -97,6 +97,21 @@ TEST_F(FrmWaste, RestoreZerosThenCancelLeavesTheFile)
     EXPECT_FALSE(adjustments.Loaded);
 }
 
+TEST_F(FrmWaste, EscInABoxPressesCancel)
+{
+    std::vector<std::uint8_t> file{5, 0};
+    scratch.write("qvdata04.dat", file);
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    typeInto(form->txtWF(1), "33");
+    QTest::keyClick(form->txtWF(1), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(adjustments.Loaded) << "the edits are dropped";
+    EXPECT_EQ(adjustments.txtWF[1], "0");
+    EXPECT_EQ(scratch.bytes("qvdata04.dat"), file);
+    EXPECT_TRUE(asked.empty()) << "Cancel asks nothing";
+}
+
 TEST_F(FrmWaste, OpensOnTheValuesAMaterialsListLeftLoaded)
 {
     scratch.write("qvdata04.dat", {7, 0});

@@ -96,6 +96,16 @@ TEST(PriceListLoad, LastLineWithoutLineEndIsRead)
     EXPECT_EQ(tables.PriceDesc[2], "16d Nails 50#");
 }
 
+TEST(PriceListLoad, LinesEndingInLineFeedAloneLoadItemByItem)
+{
+    auto withLineFeeds = [](std::string line) { return line.substr(0, line.size() - 2) + "\n"; };
+    PriceTables tables;
+    loadPriceListBytes(bytesOf(withLineFeeds(priceLine(Joist)) + withLineFeeds(priceLine(Nails)) + priceLine(Wrap)), tables);
+    ASSERT_EQ(tables.PriceCount, 3);
+    EXPECT_EQ(tables.PriceDesc, (std::vector<std::string>{"", "2x10x16 Joist", "16d Nails 50#", "House Wrap 9x150"}));
+    EXPECT_EQ(tables.PricePrintDesc[1], "Joist 2x10");
+}
+
 TEST(PriceListWrite, FieldsArePaddedAndCutToTheirWidths)
 {
     PriceTables tables = test::priceTables({{std::string(40, 'X'), std::string(30, 'S'),

@@ -3,6 +3,8 @@
 
 #include "support/ui_form_driver.h"
 #include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/form.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -167,6 +169,35 @@ TEST(frmMbox, LongTextMovesButtonsDownAndMakesTheFormTaller)
     const QLabel* label = oneLine.form.messageLabel();
     EXPECT_EQ(oneLine.form.button(B::Ok)->y(), ui::twipsToPixels(150 + ui::pixelsToTwips(label->height()) + 260));
     EXPECT_EQ(oneLine.form.frame(B::Ok)->y(), ui::twipsToPixels(150 + ui::pixelsToTwips(label->height()) + 230));
+}
+
+TEST(frmMbox, StandsAtItsDesignPlaceInItsDesignFonts)
+{
+    ShownMessage message("2 Leave QUORVANT Program ? |End Program");
+    // 4170 by 2310 at 2970, 3150, less the window frame; the height follows the buttons.
+    EXPECT_EQ(message.form.pos(), ui::twipsPoint(2970, 3150));
+    EXPECT_EQ(message.form.width(), ui::twipsToPixels(4170 - ui::NonClientWidthTwips));
+    const int buttonTop = ui::pixelsToTwips(message.form.button(B::Yes)->y());
+    EXPECT_NEAR(message.form.height(), ui::twipsToPixels(buttonTop + 1100 - ui::NonClientHeightTwips), 1);
+    struct Font {
+        const char* name;
+        QWidget* control;
+        double points;
+    } fonts[] = {
+        {"lblMSG", message.form.messageLabel(), 13.5},
+        {"cmdYES", message.form.button(B::Yes), 12},
+        {"cmdNO", message.form.button(B::No), 12},
+        {"cmdOK", message.form.button(B::Ok), 12},
+        {"cmdCANCEL", message.form.button(B::Cancel), 9.75},
+    };
+    for (const Font& f : fonts) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.control->font().family(), ui::installedFace("Arial"));
+        EXPECT_DOUBLE_EQ(f.control->font().pointSizeF(), f.points);
+        EXPECT_TRUE(f.control->font().bold());
+    }
+    EXPECT_TRUE(message.form.messageLabel()->wordWrap());
+    EXPECT_TRUE(message.form.messageLabel()->alignment() & Qt::AlignHCenter);
 }
 
 TEST(frmMbox, ShowMessageRunsTheFormModally)

@@ -221,6 +221,21 @@ TEST(frmMenu, ExitAsksAndEndsOnYes)
     EXPECT_FALSE(theProgram().estimates.EstIxFile.isOpen());
 }
 
+TEST(frmMenu, ExitAnsweredNoLeavesTheStatusLineAsItWas)
+{
+    ShownMenu shown;
+    ShowStatus("something else", 0);
+    shown.key(Qt::Key_Escape);
+    ASSERT_EQ(1u, shown.requests.size());
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Main, 4));
+    EXPECT_EQ("something else", shown.status());
+    EXPECT_FALSE(shown.ended);
+    // The click cleared MenuHelpShown: the next button entered writes the key help.
+    shown.key(Qt::Key_Tab);
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Main, 0));
+    EXPECT_EQ(keyHelp(" E,C,P,U,X "), shown.status());
+}
+
 TEST(frmMenu, ExitAnsweredYesUnloadsTheMenuByDefault)
 {
     ShownMenu shown;
@@ -322,6 +337,38 @@ TEST(frmMenu, FrameLightsWithTheFocusAndIdlesAfterAClick)
     shown.key(Qt::Key_Tab);
     EXPECT_EQ(0x40u, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 0)));
     EXPECT_EQ(0xE0FFFFu, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 1)));
+}
+
+TEST(frmMenu, ClickOnAFocusedButtonLeavesItsFrameIdleUntilItsFocusReturns)
+{
+    ShownMenu shown;
+    shown.menu.setFlowSource({});  // "&Edit Customer" does nothing yet: the focus stays
+    shown.open(MenuPanel::Customer);
+    QPushButton* editCustomer = shown.button(MenuPanel::Customer, 0);
+    QLabel* frame = shown.menu.menuFrame(MenuPanel::Customer, 0);
+    ASSERT_EQ(shown.focused(), editCustomer);
+    EXPECT_EQ(0xE0FFFFu, ui::backColour(frame));
+    QTest::mousePress(editCustomer, Qt::LeftButton);
+    EXPECT_EQ(0xFFFFu, ui::backColour(frame));
+    QTest::mouseRelease(editCustomer, Qt::LeftButton);
+    EXPECT_EQ(shown.focused(), editCustomer);
+    EXPECT_EQ(0x40u, ui::backColour(frame));
+    shown.key(Qt::Key_Tab);
+    shown.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(shown.focused(), editCustomer);
+    EXPECT_EQ(0xE0FFFFu, ui::backColour(frame));
+}
+
+TEST(frmMenu, MouseOverAButtonGivesItTheFocus)
+{
+    ShownMenu shown;
+    QPushButton* print = shown.button(MenuPanel::Main, 2);
+    QTest::mouseMove(print, QPoint(5, 5));
+    QTest::mouseMove(print, QPoint(10, 10));
+    QTRY_VERIFY(print->hasFocus());
+    EXPECT_EQ(0xE0FFFFu, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 2)));
+    EXPECT_EQ(0x40u, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 0)));
+    EXPECT_TRUE(shown.onlyVisible(MenuPanel::Main));  // moved, not pressed
 }
 
 TEST(frmMenu, StatusLineModesReachTheLabel)

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -54,6 +55,34 @@ TEST(frmStart, RebuildRunsOnceWithThePleaseWaitTextShown)
     EXPECT_FALSE(form.titlePicture()->isEnabled());
     QTest::qWait(400);  // past the fallback trigger: still one run
     EXPECT_EQ(seen.runs, 1);
+}
+
+// On a real display the window is exposed some time after the show; a rebuild started
+// before that runs with nothing on screen.
+TEST(frmStart, RebuildWaitsUntilTheFormIsOnScreen)
+{
+    ColourSettings colours;
+    bool exposedAtRebuild = false;
+    int runs = 0;
+    frmStart* self = nullptr;
+    frmStart form(colours, [&] {
+        ++runs;
+        exposedAtRebuild = self->windowHandle() && self->windowHandle()->isExposed();
+        return FileStatus{};
+    }, {}, "Quorvant Help Notice");
+    self = &form;
+    form.load();
+    form.setAttribute(Qt::WA_DontShowOnScreen);  // shown, but not yet on screen
+    form.show();
+    QTest::qWait(600);  // past the trigger that starts the rebuild without the focus
+    EXPECT_EQ(runs, 0);
+
+    form.hide();
+    form.setAttribute(Qt::WA_DontShowOnScreen, false);
+    form.show();
+    QTRY_VERIFY(form.rebuildDone());
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(exposedAtRebuild);
 }
 
 TEST(frmStart, LoadSetsTheColourSettings)

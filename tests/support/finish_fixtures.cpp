@@ -4,20 +4,12 @@ namespace qv::test {
 
 EstimateRecord finishBaseEstimate()
 {
-    EstimateRecord e;
-    e.CustomerNumber = 7;
-    e.PlanNumber = stored("F-100", 15);
-    e.PlanDate = stored("12-01-2026", 10);
-    e.CheckFlags = PlanTypeFlags::Crawl1Story;
+    EstimateRecord e = planEstimate("F-100", PlanTypeFlags::Crawl1Story);
     EstimateSpecs& s = e.Specs;
-    s.FloorSheathingNo = 1;
-    s.FloorSheathing = stored("3/4 T&G OSB");
-    s.StudTypeNo = 1;
-    s.StudType = stored("2X4-92 5/8 INCH");
-    s.BaseMouldNo = 1;
-    s.BaseMould = stored("3-1/4 COLONIAL BASE");
-    s.BaseMouldNo2 = 1;
-    s.BaseMould2 = stored("3-1/4 COLONIAL BASE");
+    choose(s.FloorSheathingNo, s.FloorSheathing, 1, "3/4 T&G OSB");
+    choose(s.StudTypeNo, s.StudType, 1, "2X4-92 5/8 INCH");
+    choose(s.BaseMouldNo, s.BaseMould, 1, "3-1/4 COLONIAL BASE");
+    choose(s.BaseMouldNo2, s.BaseMould2, 1, "3-1/4 COLONIAL BASE");
     s.FinishOption = stored("FINISHED");
     s.OakFloorNo = 2;
     s.GarageNo = 2;
@@ -38,10 +30,8 @@ EstimateRecord finishTwoStoryCrawlHouse()
     s.HeatedArea2 = 800;
     s.OakFloorNo = 1;
     s.OakFloorArea = 200;
-    s.StudTypeNo = 3;
-    s.StudType = stored("2X4-104 5/8 INCH");
-    s.StudTypeNo2 = 3;
-    s.StudType2 = stored("2X4-104 5/8 INCH");
+    choose(s.StudTypeNo, s.StudType, 3, "2X4-104 5/8 INCH");
+    choose(s.StudTypeNo2, s.StudType2, 3, "2X4-104 5/8 INCH");
     s.ExtWallFeet = 160;
     s.IntWallFeet = 100;
     s.BaseMould2 = stored("2-1/4 RANCH BASE");
@@ -63,10 +53,8 @@ EstimateRecord finishTwoStorySlabHouse()
     s.HeatedArea2 = 900;
     s.OakFloorNo = 1;
     s.OakFloorArea = 150;
-    s.StudTypeNo = 5;
-    s.StudType = stored("2X4-116 5/8 INCH");
-    s.StudTypeNo2 = 1;
-    s.StudType2 = stored("2X4-92 5/8 INCH");
+    choose(s.StudTypeNo, s.StudType, 5, "2X4-116 5/8 INCH");
+    choose(s.StudTypeNo2, s.StudType2, 1, "2X4-92 5/8 INCH");
     s.ExtWallFeet = 180;
     s.IntWallFeet = 120;
     s.GarageNo = 1;
@@ -102,36 +90,24 @@ EstimateRecord wholeHouseCommon()
 {
     EstimateRecord e = finishBaseEstimate();
     EstimateSpecs& s = e.Specs;
-    s.FramingGradeNo = 1;
-    s.FramingGrade = stored("#2 SYP");
-    s.PlateGradeNo = 1;
-    s.PlateGrade = stored("#2");
-    s.WallSheathingNo = 1;
-    s.WallSheathing = stored("7/16 OSB");
+    choose(s.FramingGradeNo, s.FramingGrade, 1, "#2 SYP");
+    choose(s.PlateGradeNo, s.PlateGrade, 1, "#2");
+    choose(s.WallSheathingNo, s.WallSheathing, 1, "7/16 OSB");
     s.WallHeightNo = 1;
-    s.BracingNo = 1;
-    s.Bracing = stored("1X4 LET-IN BRACING");
-    s.RoofSheathingNo = 1;
-    s.RoofSheathing = stored("7/16 OSB");
-    s.RoofingNo = 1;
-    s.Roofing = stored("25 YR SHINGLES");
-    s.FasciaMaterialNo = 3;
-    s.FasciaMaterial = stored("CEDAR");
-    s.FasciaSizeNo = 1;
-    s.FasciaSize = stored("1X6");
-    s.SoffitNo = 3;
-    s.Soffit = stored("3/8 ACX PLYWOOD");
-    s.FreizeMouldNo = 2;
-    s.FreizeMould = stored("2-1/4 PINE CROWN");
+    choose(s.BracingNo, s.Bracing, 1, "1X4 LET-IN BRACING");
+    choose(s.RoofSheathingNo, s.RoofSheathing, 1, "7/16 OSB");
+    choose(s.RoofingNo, s.Roofing, 1, "25 YR SHINGLES");
+    choose(s.FasciaMaterialNo, s.FasciaMaterial, 3, "CEDAR");
+    choose(s.FasciaSizeNo, s.FasciaSize, 1, "1X6");
+    choose(s.SoffitNo, s.Soffit, 3, "3/8 ACX PLYWOOD");
+    choose(s.FreizeMouldNo, s.FreizeMould, 2, "2-1/4 PINE CROWN");
     s.WallCoverNo = 4;
     s.OverhangNo = 1;
     s.FoundationWallNo = 1;
     s.MajorGirderNo = 1;
     s.DropGirderNo = 1;
-    s.MudSillSizeNo = 2;
-    s.MudSillSize = stored("2X6");
-    s.JoistSizeNo = 3;
-    s.JoistSize = stored("2X10");
+    choose(s.MudSillSizeNo, s.MudSillSize, 2, "2X6");
+    choose(s.JoistSizeNo, s.JoistSize, 3, "2X10");
     return e;
 }
 
@@ -178,16 +154,13 @@ EstimateRecord wholeTwoStorySlabHouse()
     s.GarageWallFeetB = 20;
     s.GarageArea = 400;
     s.FloorFraming2No = 1;
-    s.JoistSizeNo2 = 2;
-    s.JoistSize2 = stored("2X10");
+    choose(s.JoistSizeNo2, s.JoistSize2, 2, "2X10");
     s.JoistBayFeet2 = {0, 0, 0, 30, 0};
     s.JoistLength2 = {0, 0, 0, 14, 0};
-    s.BaseMouldNo2 = 2;
-    s.BaseMould2 = stored("2-1/4 RANCH BASE");
+    choose(s.BaseMouldNo2, s.BaseMould2, 2, "2-1/4 RANCH BASE");
     s.ExtWallFeet2 = 120;
     s.IntWallFeet2 = 60;
-    s.StudTypeNo2 = 3;
-    s.StudType2 = stored("2X4-104 5/8 INCH");
+    choose(s.StudTypeNo2, s.StudType2, 3, "2X4-104 5/8 INCH");
     s.CornerCount2 = 4;
     s.HeaderFeet = 32;
     s.FasciaFeet = 140;
@@ -227,19 +200,6 @@ std::vector<PriceItemSpec> wholeHousePriceItems()
     items.push_back({"16d COMMON NAILS", "N16C", {".95", ".89", ".85", ".80", ".75"}, "16D COMMON PER LB"});
     items.push_back({"8d COMMON NAILS", "N08C", {".99", ".92", ".88", ".84", ".80"}, "8D COMMON PER LB"});
     return items;
-}
-
-std::vector<std::string> runFinishSections(ReportFixture& fixture, std::uint16_t mask,
-                                           std::initializer_list<FinishSection> sections, int startLine)
-{
-    ReportContext report = fixture.context(mask);
-    fixture.state.LineCount = startLine;
-    fixture.state.PageNumber = 1;
-    fixture.state.HeaderDone = 1;
-    fixture.printer.beginDocument("finish test");
-    for (const FinishSection section : sections)
-        section(report);
-    return fixture.lines();
 }
 
 }  // namespace qv::test

@@ -1,14 +1,12 @@
 // Builders for the flooring, sheetrock and interior trim tests: the pick-list texts these
-// sections compare or print, a bare house to vary, the price items, and a section runner.
+// sections compare or print, a bare house to vary, and the price items.
 #pragma once
 
-#include "matlist/report_state.h"
 #include "records/estimate_record.h"
 #include "support/matlist_fixtures.h"
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,10 +58,5 @@ std::vector<PriceItemSpec> wholeHousePriceItems();
 
 // The finish sections' price items at level 2; "1-3/8 FIR FULL ROUND" is left out on purpose.
 std::vector<PriceItemSpec> finishPriceItems();
-
-using FinishSection = void (*)(ReportContext&);
-// Runs the sections in order on page 1 (header done) from LineCount startLine; all lines.
-std::vector<std::string> runFinishSections(ReportFixture& fixture, std::uint16_t mask,
-                                           std::initializer_list<FinishSection> sections, int startLine = 20);
 
 }  // namespace qv::test

@@ -1,8 +1,6 @@
 #include "support/matlist_fixtures.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 namespace qv::test {
 
@@ -11,6 +9,22 @@ std::string stored(std::string_view text, std::size_t width)
     std::string result(text.substr(0, std::min(text.size(), width)));
     result.resize(width, ' ');
     return result;
+}
+
+EstimateRecord planEstimate(std::string_view planNumber, std::int16_t checkFlags)
+{
+    EstimateRecord e;
+    e.CustomerNumber = 7;
+    e.PlanNumber = stored(planNumber, 15);
+    e.PlanDate = stored("12-01-2026", 10);
+    e.CheckFlags = checkFlags;
+    return e;
+}
+
+void choose(std::int16_t& number, std::string& text, int choice, std::string_view pickText)
+{
+    number = static_cast<std::int16_t>(choice);
+    text = stored(pickText);
 }
 
 CustomerRecord sampleCompany()
@@ -48,23 +62,14 @@ namespace {
 // What every sample plan shares: the choices of the specification screens.
 EstimateRecord commonEstimate()
 {
-    EstimateRecord e;
-    e.CustomerNumber = 7;
-    e.PlanNumber = stored("A-1001", 15);
-    e.PlanDate = stored("12-01-2026", 10);
+    EstimateRecord e = planEstimate("A-1001", 0);
     EstimateSpecs& s = e.Specs;
-    s.FramingGradeNo = 1;
-    s.FramingGrade = stored("#2 SYP");
-    s.PlateGradeNo = 1;
-    s.PlateGrade = stored("#2 SYP");
-    s.StudTypeNo = 1;
-    s.StudType = stored("92 5/8 STUDS");
-    s.WallSheathingNo = 1;
-    s.WallSheathing = stored("7/16 OSB");
-    s.RoofSheathingNo = 1;
-    s.RoofSheathing = stored("7/16 OSB");
-    s.RoofingNo = 1;
-    s.Roofing = stored("25 YR SHINGLES");
+    choose(s.FramingGradeNo, s.FramingGrade, 1, "#2 SYP");
+    choose(s.PlateGradeNo, s.PlateGrade, 1, "#2 SYP");
+    choose(s.StudTypeNo, s.StudType, 1, "92 5/8 STUDS");
+    choose(s.WallSheathingNo, s.WallSheathing, 1, "7/16 OSB");
+    choose(s.RoofSheathingNo, s.RoofSheathing, 1, "7/16 OSB");
+    choose(s.RoofingNo, s.Roofing, 1, "25 YR SHINGLES");
     s.FinishOption = stored("UNFINISHED");
     s.Stories = 1;
     s.HeaderFeet = 60;
@@ -86,29 +91,23 @@ EstimateRecord crawlSpaceEstimate()
     EstimateRecord e = commonEstimate();
     e.CheckFlags = PlanTypeFlags::Crawl1Story | PlanTypeFlags::AttachedGarage;
     EstimateSpecs& s = e.Specs;
-    s.FloorSheathingNo = 3;
-    s.FloorSheathing = stored("3/4 T&G OSB");
+    choose(s.FloorSheathingNo, s.FloorSheathing, 3, "3/4 T&G OSB");
     s.ExtWallFeet = 180;
     s.CornerCount = 8;
     s.BearingRunFeet = 40;
     s.FoundationWallNo = 2;
     s.MajorGirderNo = 3;
-    s.GirderSizeNo = 2;
-    s.GirderSize = stored("2X10");
+    choose(s.GirderSizeNo, s.GirderSize, 2, "2X10");
     s.GirderFeet = {0, 0, 24, 0, 16};
     s.GirderFeetExtraPly = {0, 0, 4, 0, 0};
     s.DropGirderNo = 2;
-    s.DropGirderSizeNo = 2;
-    s.DropGirderSize = stored("2X12");
+    choose(s.DropGirderSizeNo, s.DropGirderSize, 2, "2X12");
     s.DropGirderFeet = {0, 20, 0, 0, 0};
     s.SillPlies = 2;
-    s.SillSizeNo = 1;
-    s.SillSize = stored("2X8");
+    choose(s.SillSizeNo, s.SillSize, 1, "2X8");
     s.SillFeet = {30, 0, 60, 0, 0};
-    s.MudSillSizeNo = 2;
-    s.MudSillSize = stored("2X6");
-    s.JoistSizeNo = 3;
-    s.JoistSize = stored("2X10");
+    choose(s.MudSillSizeNo, s.MudSillSize, 2, "2X6");
+    choose(s.JoistSizeNo, s.JoistSize, 3, "2X10");
     s.JoistBayFeet = {0, 0, 0, 100, 60};
     s.JoistLength = {0, 0, 0, 14, 16};
     s.IntWallFeet = 120;
@@ -135,8 +134,7 @@ EstimateRecord slabEstimate()
     s.CarportPorchArea = 240;
     s.WallCoverNo = 1;
     // Stored but never printed on a slab: the floor system and its specification lines.
-    s.FloorSheathingNo = 3;
-    s.FloorSheathing = stored("3/4 T&G OSB");
+    choose(s.FloorSheathingNo, s.FloorSheathing, 3, "3/4 T&G OSB");
     s.JoistSize = stored("2X10");
     s.FoundationWallNo = 2;
     s.MajorGirderNo = 3;
@@ -149,21 +147,17 @@ EstimateRecord iJoistEstimate()
     e.PlanNumber = stored("I-300", 15);
     e.CheckFlags = PlanTypeFlags::Crawl1Story;
     EstimateSpecs& s = e.Specs;
-    s.FloorSheathingNo = 2;
-    s.FloorSheathing = stored("23/32 OSB");
+    choose(s.FloorSheathingNo, s.FloorSheathing, 2, "23/32 OSB");
     s.ExtWallFeet = 180;
     s.CornerCount = 8;
     s.BearingRunFeet = 40;
     s.FoundationWallNo = 1;
-    s.MudSillSizeNo = 1;
-    s.MudSillSize = stored("2X4");
+    choose(s.MudSillSizeNo, s.MudSillSize, 1, "2X4");
     s.MajorGirderNo = 1;
     s.DropGirderNo = 3;
-    s.DropGirderSizeNo = 3;
-    s.DropGirderSize = stored("1 3/4X11 7/8 LVL");
+    choose(s.DropGirderSizeNo, s.DropGirderSize, 3, "1 3/4X11 7/8 LVL");
     s.DropGirderFeet = {0, 0, 20, 0, 8};
-    s.JoistSizeNo = 6;
-    s.JoistSize = stored("9 1/2\" PRI-400 19.2\"");
+    choose(s.JoistSizeNo, s.JoistSize, 6, "9 1/2\" PRI-400 19.2\"");
     s.JoistBayFeet = {0, 0, 50, 100, 0};
     s.JoistLength = {0, 0, 12, 14, 0};
     s.IntWallFeet = 110;
@@ -206,6 +200,12 @@ void ReportFixture::setAdjustment(int slot, int percent)
     adjustments.txtWF[static_cast<std::size_t>(slot)] = std::to_string(percent);
 }
 
+void ReportFixture::setAdjustments(const std::vector<std::pair<int, int>>& slotsAndPercents)
+{
+    for (const auto& [slot, percent] : slotsAndPercents)
+        setAdjustment(slot, percent);
+}
+
 std::vector<std::string> ReportFixture::lines() const
 {
     std::vector<std::string> all;
@@ -216,6 +216,36 @@ std::vector<std::string> ReportFixture::lines() const
         all.insert(all.end(), pages[p].begin(), pages[p].end());
     }
     return all;
+}
+
+std::vector<std::string> runSections(ReportFixture& fixture, std::uint16_t mask,
+                                     std::initializer_list<SectionProcedure> sections, int startLine)
+{
+    ReportContext report = fixture.context(mask);
+    fixture.state.LineCount = startLine;
+    fixture.state.PageNumber = 1;
+    fixture.state.HeaderDone = 1;
+    fixture.printer.beginDocument("section test");
+    for (const SectionProcedure section : sections)
+        section(report);
+    return fixture.lines();
+}
+
+void checkWorkedExamples(EstimateRecord (*plan)(), std::uint16_t mask, std::initializer_list<SectionProcedure> sections,
+                         const std::vector<WorkedExample>& examples)
+{
+    for (const WorkedExample& example : examples) {
+        SCOPED_TRACE(example.name);
+        ReportFixture fixture;
+        fixture.estimate = plan();
+        example.change(fixture.estimate);
+        expectPrintedAndAbsent(runSections(fixture, mask, sections), example.printed, example.absent);
+    }
+}
+
+PriceItemSpec samePriceItem(std::string desc, std::string sku, const std::string& price, std::string printDesc)
+{
+    return {std::move(desc), std::move(sku), {price, price, price, price, price}, std::move(printDesc)};
 }
 
 std::vector<PriceItemSpec> samplePriceItems()
@@ -235,43 +265,38 @@ std::vector<PriceItemSpec> samplePriceItems()
     };
 }
 
-std::string at(int column, std::string_view text, std::string line)
+MaterialsListRun::MaterialsListRun(const EstimateRecord& estimate, const std::vector<PriceItemSpec>& priceItems)
 {
-    if (static_cast<int>(line.size()) < column - 1)
-        line.resize(static_cast<std::size_t>(column - 1), ' ');
-    return line + std::string(text);
+    fixture.estimate = estimate;
+    std::string file;
+    for (const auto& item : priceItems)
+        file += priceLine(item);
+    scratch.write("qvdata03.db", bytesOf(file));
 }
 
-std::vector<std::string> goldenLines(const std::string& name)
+MaterialsListResult MaterialsListRun::print(std::uint16_t mask)
 {
-    const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path() / "matlist" / "golden";
-    std::ifstream file(folder / name);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(file, line))
-        lines.push_back(line);
-    return lines;
+    const MaterialsListInput input{
+        .estimate = fixture.estimate,
+        .currentCustomer = fixture.customer,
+        .companyInfo = fixture.company,
+        .prices = fixture.prices,
+        .adjustments = fixture.adjustments,
+        .framingGrades = fixture.grades,
+        .folder = scratch.folder(),
+        .showMessage = [this](std::string& request) { messages.push_back(request); },
+        .printDate = "12-19-2026",
+    };
+    return PrintMaterialsList(mask, input, fixture.printer, fixture.state);
 }
 
-::testing::AssertionResult sameLines(const std::vector<std::string>& expected, const std::vector<std::string>& actual)
+std::vector<std::uint8_t> adjustmentsFile(int slot, int percent)
 {
-    const std::size_t count = std::max(expected.size(), actual.size());
-    std::ostringstream differences;
-    int shown = 0;
-    for (std::size_t i = 0; i < count && shown < 5; ++i) {
-        const std::string* want = i < expected.size() ? &expected[i] : nullptr;
-        const std::string* got = i < actual.size() ? &actual[i] : nullptr;
-        if (want && got && *want == *got)
-            continue;
-        ++shown;
-        differences << "line " << i + 1 << ":\n  expected: " << (want ? "[" + *want + "]" : "(none)")
-                    << "\n  actual:   " << (got ? "[" + *got + "]" : "(none)") << "\n";
-    }
-    if (shown == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << expected.size() << " lines expected, " << actual.size()
-                                         << " printed; first differences:\n"
-                                         << differences.str();
+    std::vector<std::uint8_t> file(190, 0);
+    const auto value = static_cast<std::uint16_t>(percent);
+    file[static_cast<std::size_t>(2 * slot)] = static_cast<std::uint8_t>(value & 0xFF);
+    file[static_cast<std::size_t>(2 * slot + 1)] = static_cast<std::uint8_t>(value >> 8);
+    return file;
 }
 
 }  // namespace qv::test

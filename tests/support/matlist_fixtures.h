@@ -9,14 +9,19 @@
 #include "records/estimate_record.h"
 #include "refdata/formula_adjustments.h"
 #include "refdata/price_list.h"
+#include "support/matlist_lines.h"
 #include "support/refdata_builders.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv::test {
@@ -41,6 +46,18 @@ inline constexpr std::array<std::string_view, 3> DropGirders{"2X10", "2X12", "1 
 
 // A stored text field: blank-padded to width (20 for a choice text), cut at width.
 std::string stored(std::string_view text, std::size_t width = 20);
+
+// The plan every sample estimate starts from: customer 7, the plan number, plan date
+// 12-01-2026 and the plan-type bits; every other field as a new record has it.
+EstimateRecord planEstimate(std::string_view planNumber, std::int16_t checkFlags);
+// A pick-list choice as the screens store it: the 1-based choice and its text, stored at 20.
+void choose(std::int16_t& number, std::string& text, int choice, std::string_view pickText);
+// The same with the text at place choice of a list.
+template <std::size_t N>
+void chooseFrom(std::int16_t& number, std::string& text, const std::array<std::string_view, N>& list, int choice)
+{
+    choose(number, text, choice, list.at(static_cast<std::size_t>(choice - 1)));
+}
 
 CustomerRecord sampleCompany();   // QUORVANT TEST LUMBER CO., no second address line
 CustomerRecord sampleCustomer();  // JOHN SAMPLE, customer 7, with a second address line
@@ -68,21 +85,51 @@ struct ReportFixture {
     // from the estimate, date 12-19-2026.
     ReportContext context(std::uint16_t mask);
     void setAdjustment(int slot, int percent);
+    // Each (slot, percent) in turn.
+    void setAdjustments(const std::vector<std::pair<int, int>>& slotsAndPercents);
     // Every captured line; a page end shows as the line "<FF>".
     std::vector<std::string> lines() const;
 
     static FormulaAdjustments loadedZeroAdjustments();
 };
 
+using SectionProcedure = void (*)(ReportContext&);
+// Runs the sections in order from page 1 with its header done and LineCount startLine (20 is
+// where the driver leaves it after the header and the heading); returns every captured line.
+std::vector<std::string> runSections(ReportFixture& fixture, std::uint16_t mask,
+                                     std::initializer_list<SectionProcedure> sections, int startLine = 20);
+
+// A worked example: a change to a sample plan, the lines that must print, exactly, and the
+// texts no printed line may hold.
+struct WorkedExample {
+    const char* name;
+    std::function<void(EstimateRecord&)> change;
+    std::vector<std::string> printed;
+    std::vector<std::string> absent;
+};
+// Each example under its name on a fresh fixture: plan(), the change, then runSections.
+void checkWorkedExamples(EstimateRecord (*plan)(), std::uint16_t mask, std::initializer_list<SectionProcedure> sections,
+                         const std::vector<WorkedExample>& examples);
+
+// A price item with the same price at every level.
+PriceItemSpec samePriceItem(std::string desc, std::string sku, const std::string& price, std::string printDesc);
+
 // The price items the golden documents use (level 2 is the estimate's level).
 std::vector<PriceItemSpec> samplePriceItems();
 
-// Text at a column: blanks up to column - 1, then text (for building expected lines).
-std::string at(int column, std::string_view text, std::string line = {});
+// One copy or more of the whole list through the driver: the fixture's records, a scratch
+// folder holding the price list file of the items, and the messages the user was shown.
+struct MaterialsListRun {
+    ReportFixture fixture;
+    ScratchFolder scratch;
+    std::vector<std::string> messages;
 
-// Lines of a golden file under tests/matlist/golden/.
-std::vector<std::string> goldenLines(const std::string& name);
-// Line-by-line comparison naming the first differing lines with their numbers.
-::testing::AssertionResult sameLines(const std::vector<std::string>& expected, const std::vector<std::string>& actual);
+    explicit MaterialsListRun(const EstimateRecord& estimate = crawlSpaceEstimate(),
+                              const std::vector<PriceItemSpec>& priceItems = samplePriceItems());
+    MaterialsListResult print(std::uint16_t mask);
+};
+
+// The adjustments file as stored: 95 slots of two bytes, all 0 but slot, which holds percent.
+std::vector<std::uint8_t> adjustmentsFile(int slot, int percent);
 
 }  // namespace qv::test

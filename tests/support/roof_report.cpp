@@ -20,24 +20,14 @@ RoofSection roofSection(int type, int grade, int pitchCode, int sizeCode, int le
 
 EstimateRecord roofEstimate()
 {
-    EstimateRecord estimate;
-    estimate.CustomerNumber = 7;
-    estimate.PlanNumber = stored("R-500", 15);
-    estimate.PlanDate = stored("12-01-2026", 10);
-    estimate.CheckFlags = PlanTypeFlags::Crawl1Story;
+    EstimateRecord estimate = planEstimate("R-500", PlanTypeFlags::Crawl1Story);
     EstimateSpecs& specs = estimate.Specs;
-    specs.FramingGradeNo = 1;
-    specs.FramingGrade = stored(ShippedPickTexts::FramingGrade);
-    specs.PlateGradeNo = 1;
-    specs.PlateGrade = stored(RoofPickTexts::PlateGrade);
-    specs.WallSheathingNo = 1;
-    specs.WallSheathing = stored(RoofPickTexts::WallSheathing);
-    specs.RoofSheathingNo = 1;
-    specs.RoofSheathing = stored(RoofPickTexts::RoofSheathing);
-    specs.RoofingNo = 1;
-    specs.Roofing = stored(RoofPickTexts::Shingles);
-    specs.FasciaSizeNo = 1;
-    specs.FasciaSize = stored(RoofPickTexts::FasciaSizes[0]);
+    choose(specs.FramingGradeNo, specs.FramingGrade, 1, ShippedPickTexts::FramingGrade);
+    choose(specs.PlateGradeNo, specs.PlateGrade, 1, RoofPickTexts::PlateGrade);
+    choose(specs.WallSheathingNo, specs.WallSheathing, 1, RoofPickTexts::WallSheathing);
+    choose(specs.RoofSheathingNo, specs.RoofSheathing, 1, RoofPickTexts::RoofSheathing);
+    choose(specs.RoofingNo, specs.Roofing, 1, RoofPickTexts::Shingles);
+    choose(specs.FasciaSizeNo, specs.FasciaSize, 1, RoofPickTexts::FasciaSizes[0]);
     specs.WallCoverNo = 3;
     specs.Stories = 1;
     specs.PriceLevel = "1";
@@ -52,12 +42,7 @@ RoofFixture::RoofFixture()
 std::vector<std::string> RoofFixture::run(std::uint16_t mask)
 {
     report.state = ReportState{};
-    report.state.PageNumber = 1;
-    report.state.HeaderDone = 1;
-    report.state.LineCount = 18;
-    ReportContext context = report.context(mask);
-    report.printer.beginDocument("roof");
-    PrintRoofSystem(context);
+    runSections(report, mask, {PrintRoofSystem}, 18);
     report.printer.endDocument();
     return report.lines();
 }
@@ -67,7 +52,7 @@ std::vector<PriceItemSpec> roofPriceItems()
     return {
         {"4X8- 1/2 REGULAR", "INS12", {"9.50", "9.25", "9.00", "8.75", "8.50"}, "1/2 INSUL BOARD 4X8"},
         {"2X4- 16 SPF #2 SYP", "2416SPF", {"6.25", "6.00", "5.75", "5.50", "5.25"}, "2X4 16' SPF"},
-        {"1/2 CDX", "CDX12X", {"99.00", "99.00", "99.00", "99.00", "99.00"}, "WRONG ITEM"},
+        samePriceItem("1/2 CDX", "CDX12X", "99.00", "WRONG ITEM"),
         {"4X8- 1/2 CDX", "CDX12", {"18.75", "18.50", "18.25", "18.00", "17.75"}, "1/2 CDX PLYWOOD 4X8"},
         {"PLYCLIPS", "PCLIP", {"22.50", "22.00", "21.50", "21.00", "20.50"}, "PLY CLIPS BOX/250"},
         {"#15 FELT ROLL", "FELT15", {"17.25", "17.00", "16.75", "16.50", "16.25"}, "#15 FELT 432 SQ FT"},
@@ -95,14 +80,6 @@ std::string lineWithNote(const std::vector<std::string>& lines, std::string_view
     }
     EXPECT_LE(count, 1) << "several lines hold " << note;
     return found;
-}
-
-std::string listed(std::string_view quantityAndUnit, std::string_view description, char mark, std::string_view note)
-{
-    std::string line = at(15, description, std::string(quantityAndUnit));
-    line = at(59, std::string(1, mark), line);
-    line += note;
-    return line;
 }
 
 }  // namespace qv::test

@@ -57,8 +57,4 @@ std::vector<PriceItemSpec> roofPriceItems();
 // The one printed line holding note from column 59 on; empty when none; fails when several do.
 std::string lineWithNote(const std::vector<std::string>& lines, std::string_view note);
 
-// A takeoff line at the list's columns: quantity and unit from column 1, description from 15,
-// the mark at 59 and the note from 60.
-std::string listed(std::string_view quantityAndUnit, std::string_view description, char mark, std::string_view note);
-
 }  // namespace qv::test

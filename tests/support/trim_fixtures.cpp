@@ -1,23 +1,15 @@
 #include "support/trim_fixtures.h"
 
-#include "matlist/sections.h"
-
 namespace qv::test {
 
 namespace T = TrimPickTexts;
 
 EstimateRecord trimBaseEstimate()
 {
-    EstimateRecord e;
-    e.CustomerNumber = 7;
-    e.PlanNumber = stored("T-100", 15);
-    e.PlanDate = stored("12-01-2026", 10);
-    e.CheckFlags = PlanTypeFlags::Crawl1Story;
+    EstimateRecord e = planEstimate("T-100", PlanTypeFlags::Crawl1Story);
     EstimateSpecs& s = e.Specs;
-    s.FramingGradeNo = 2;
-    s.FramingGrade = stored("#2 SPF");
-    s.PlateGradeNo = 1;
-    s.PlateGrade = stored("#2 SYP");
+    choose(s.FramingGradeNo, s.FramingGrade, 2, "#2 SPF");
+    choose(s.PlateGradeNo, s.PlateGrade, 1, "#2 SYP");
     s.Stories = 1;
     s.OverhangNo = 1;
     s.CarportPorchNo = 2;
@@ -29,26 +21,18 @@ namespace {
 
 void setFascia(EstimateSpecs& s, int entry, int sizeEntry)
 {
-    s.FasciaMaterialNo = static_cast<std::int16_t>(entry + 1);
-    s.FasciaMaterial = stored(T::FasciaMaterials[static_cast<std::size_t>(entry)]);
-    s.FasciaSizeNo = static_cast<std::int16_t>(sizeEntry + 1);
-    s.FasciaSize = stored(T::FasciaSizes[static_cast<std::size_t>(sizeEntry)]);
+    chooseFrom(s.FasciaMaterialNo, s.FasciaMaterial, T::FasciaMaterials, entry + 1);
+    chooseFrom(s.FasciaSizeNo, s.FasciaSize, T::FasciaSizes, sizeEntry + 1);
 }
 
 void setTexts(EstimateSpecs& s, int soffit, int mould, int freizeBoard, int siding, int cornerBoard)
 {
-    s.SoffitNo = static_cast<std::int16_t>(soffit + 1);
-    s.Soffit = stored(T::Soffits[static_cast<std::size_t>(soffit)]);
-    s.FreizeMouldNo = static_cast<std::int16_t>(mould + 1);
-    s.FreizeMould = stored(T::FreizeMoulds[static_cast<std::size_t>(mould)]);
-    s.FreizeBoardNo = static_cast<std::int16_t>(freizeBoard + 1);
-    s.FreizeBoard = stored(T::FreizeBoards[static_cast<std::size_t>(freizeBoard)]);
-    s.SidingNo = static_cast<std::int16_t>(siding + 1);
-    s.Siding = stored(T::Sidings[static_cast<std::size_t>(siding)]);
-    s.CornerBoardNo = static_cast<std::int16_t>(cornerBoard + 1);
-    s.CornerBoard = stored(T::CornerBoards[static_cast<std::size_t>(cornerBoard)]);
-    s.PanelSidingNo = 1;
-    s.PanelSiding = stored(T::PanelSidings[0]);
+    chooseFrom(s.SoffitNo, s.Soffit, T::Soffits, soffit + 1);
+    chooseFrom(s.FreizeMouldNo, s.FreizeMould, T::FreizeMoulds, mould + 1);
+    chooseFrom(s.FreizeBoardNo, s.FreizeBoard, T::FreizeBoards, freizeBoard + 1);
+    chooseFrom(s.SidingNo, s.Siding, T::Sidings, siding + 1);
+    chooseFrom(s.CornerBoardNo, s.CornerBoard, T::CornerBoards, cornerBoard + 1);
+    choose(s.PanelSidingNo, s.PanelSiding, 1, T::PanelSidings[0]);
 }
 
 }  // namespace
@@ -234,16 +218,6 @@ std::vector<PriceItemSpec> trimPriceItems()
         item("5/4X5 PINE", "545P", "1.75", "5/4X5 PINE LFT"),
         item("10 FT. ALUM. DRIP CAP", "DC10", "3.50", "DRIP CAP 10'"),
     };
-}
-
-std::vector<std::string> runExteriorTrim(ReportFixture& fixture, std::uint16_t mask, int startLine)
-{
-    fixture.state.LineCount = startLine;
-    fixture.state.PageNumber = 1;
-    fixture.state.HeaderDone = 1;
-    ReportContext report = fixture.context(mask);
-    PrintExteriorTrim(report);
-    return fixture.lines();
 }
 
 }  // namespace qv::test

@@ -1,5 +1,5 @@
 // Builders for the exterior trim tests: the pick-list texts the section compares or prints,
-// the sample houses of the golden documents, their price items, and a one-section runner.
+// the sample houses of the golden documents and their price items.
 #pragma once
 
 #include "records/estimate_record.h"
@@ -51,8 +51,5 @@ EstimateRecord twoStoryGableSidingHouse();    // T 1, vinyl fascia, two stories,
 
 // The price items of the golden documents; "PVC TRIM COIL" is left out on purpose.
 std::vector<PriceItemSpec> trimPriceItems();
-
-// Runs PrintExteriorTrim alone on page 1 (HeaderDone 1) with LineCount at startLine.
-std::vector<std::string> runExteriorTrim(ReportFixture& fixture, std::uint16_t mask, int startLine = 0);
 
 }  // namespace qv::test

@@ -1,54 +1,20 @@
 #include "support/walls_fixtures.h"
 
-#include "matlist/page_frame.h"
-
 namespace qv::test {
 
 namespace {
 
-std::string pick(std::string_view text) { return stored(text); }
-
 // The choices every golden plan shares; each plan then sets its own walls and floors.
 EstimateRecord commonWallsEstimate(std::string_view planNumber, std::int16_t checkFlags)
 {
-    EstimateRecord e;
-    e.CustomerNumber = 7;
-    e.PlanNumber = stored(planNumber, 15);
-    e.PlanDate = stored("12-01-2026", 10);
-    e.CheckFlags = checkFlags;
+    EstimateRecord e = planEstimate(planNumber, checkFlags);
     EstimateSpecs& s = e.Specs;
-    s.FramingGradeNo = 1;
-    s.FramingGrade = pick("#2 SYP");
-    s.PlateGradeNo = 1;
-    s.PlateGrade = pick(WallsPickTexts::PlateGrades[0]);
-    s.FinishOption = pick("UNFINISHED");
-    s.PriceLevel = "2";
+    choose(s.FramingGradeNo, s.FramingGrade, 1, "#2 SYP");
+    choose(s.PlateGradeNo, s.PlateGrade, 1, WallsPickTexts::PlateGrades[0]);
+    s.FinishOption = stored("UNFINISHED");
+    s.PriceLevel = stored("2", 1);
     s.CarportPorchNo = 2;
     return e;
-}
-
-void setStudType(EstimateSpecs& s, int choice)
-{
-    s.StudTypeNo = static_cast<std::int16_t>(choice);
-    s.StudType = pick(WallsPickTexts::StudTypes[static_cast<std::size_t>(choice - 1)]);
-}
-
-void setSecondFloorStudType(EstimateSpecs& s, int choice)
-{
-    s.StudTypeNo2 = static_cast<std::int16_t>(choice);
-    s.StudType2 = pick(WallsPickTexts::StudTypes[static_cast<std::size_t>(choice - 1)]);
-}
-
-void setWallSheathing(EstimateSpecs& s, int choice)
-{
-    s.WallSheathingNo = static_cast<std::int16_t>(choice);
-    s.WallSheathing = pick(WallsPickTexts::WallSheathings[static_cast<std::size_t>(choice - 1)]);
-}
-
-void setBracing(EstimateSpecs& s, int choice)
-{
-    s.BracingNo = static_cast<std::int16_t>(choice);
-    s.Bracing = pick(WallsPickTexts::Bracings[static_cast<std::size_t>(choice - 1)]);
 }
 
 }  // namespace
@@ -58,9 +24,9 @@ EstimateRecord slabWithGarageEstimate()
     EstimateRecord e = commonWallsEstimate("W-100", PlanTypeFlags::Slab1Story | PlanTypeFlags::AttachedGarage);
     EstimateSpecs& s = e.Specs;
     s.Stories = 1;
-    setStudType(s, 1);  // 2X4-92 5/8 INCH
-    setWallSheathing(s, 1);
-    setBracing(s, 1);
+    chooseFrom(s.StudTypeNo, s.StudType, WallsPickTexts::StudTypes, 1);  // 2X4-92 5/8 INCH
+    chooseFrom(s.WallSheathingNo, s.WallSheathing, WallsPickTexts::WallSheathings, 1);
+    chooseFrom(s.BracingNo, s.Bracing, WallsPickTexts::Bracings, 1);
     s.ExtWallFeet = 160;
     s.CornerCount = 6;
     s.IntWallFeet = 130;
@@ -83,9 +49,9 @@ EstimateRecord twoStoryCrawlEstimate()
     EstimateRecord e = commonWallsEstimate("W-200", PlanTypeFlags::Crawl2Story | PlanTypeFlags::AttachedGarage);
     EstimateSpecs& s = e.Specs;
     s.Stories = 2;
-    setStudType(s, 9);  // 2X6-104 5/8 INCH
-    setWallSheathing(s, 1);
-    setBracing(s, 3);
+    chooseFrom(s.StudTypeNo, s.StudType, WallsPickTexts::StudTypes, 9);  // 2X6-104 5/8 INCH
+    chooseFrom(s.WallSheathingNo, s.WallSheathing, WallsPickTexts::WallSheathings, 1);
+    chooseFrom(s.BracingNo, s.Bracing, WallsPickTexts::Bracings, 3);
     s.ExtWallFeet = 180;
     s.CornerCount = 8;
     s.IntWallFeet = 140;
@@ -103,18 +69,16 @@ EstimateRecord twoStoryCrawlEstimate()
     s.GarageArea = 576;
     s.HeatedArea = 1300;
     s.FloorFraming2No = 1;
-    s.JoistSizeNo2 = 2;
-    s.JoistSize2 = pick("2X10");
+    choose(s.JoistSizeNo2, s.JoistSize2, 2, "2X10");
     s.JoistBayFeet2 = {0, 0, 120, 80, 0};
     s.JoistLength2 = {0, 0, 12, 14, 0};
-    s.FloorSheathingNo = 3;
-    s.FloorSheathing = pick("3/4 T&G OSB");
+    choose(s.FloorSheathingNo, s.FloorSheathing, 3, "3/4 T&G OSB");
     s.HeatedArea2 = 1100;
     s.ExtWallFeet2 = 140;
     s.IntWallFeet2 = 100;
     s.BearingRunFeet = 44;
     s.CornerCount2 = 4;
-    setSecondFloorStudType(s, 7);  // 2X6-92 5/8 INCH
+    chooseFrom(s.StudTypeNo2, s.StudType2, WallsPickTexts::StudTypes, 7);  // 2X6-92 5/8 INCH
     return e;
 }
 
@@ -123,9 +87,9 @@ EstimateRecord atticTrussEstimate()
     EstimateRecord e = commonWallsEstimate("W-300", PlanTypeFlags::Slab2Story | PlanTypeFlags::HalfStoryAtticTrusses);
     EstimateSpecs& s = e.Specs;
     s.Stories = 2;
-    setStudType(s, 5);  // 2X4-116 5/8 INCH
-    setWallSheathing(s, 2);
-    setBracing(s, 2);
+    chooseFrom(s.StudTypeNo, s.StudType, WallsPickTexts::StudTypes, 5);  // 2X4-116 5/8 INCH
+    chooseFrom(s.WallSheathingNo, s.WallSheathing, WallsPickTexts::WallSheathings, 2);
+    chooseFrom(s.BracingNo, s.Bracing, WallsPickTexts::Bracings, 2);
     s.ExtWallFeet = 150;
     s.CornerCount = 6;
     s.IntWallFeet = 110;
@@ -141,18 +105,17 @@ EstimateRecord atticTrussEstimate()
     s.CarportPorchArea = 300;
     s.FloorFraming2No = 1;
     s.JoistSizeNo2 = 6;
-    s.JoistSize2 = pick(WallsPickTexts::SecondFloorIJoists[1]);  // 9 1/2" PRI-400 19.2"
+    s.JoistSize2 = stored(WallsPickTexts::SecondFloorIJoists[1]);  // 9 1/2" PRI-400 19.2"
     s.JoistBayFeet2 = {0, 0, 50, 0, 30};
     s.JoistLength2 = {0, 0, 12, 0, 16};
-    s.FloorSheathingNo = 2;
-    s.FloorSheathing = pick("23/32 OSB");
+    choose(s.FloorSheathingNo, s.FloorSheathing, 2, "23/32 OSB");
     s.HeatedArea2 = 700;
     s.ExtWallFeet2 = 90;
     s.IntWallFeet2 = 60;
     s.BearingRunFeet = 30;
     s.CornerCount2 = 4;
     s.KneeWallFeet = 50;  // not field framed: the 2nd floor ignores it
-    setSecondFloorStudType(s, 3);  // 2X4-104 5/8 INCH
+    chooseFrom(s.StudTypeNo2, s.StudType2, WallsPickTexts::StudTypes, 3);  // 2X4-104 5/8 INCH
     return e;
 }
 
@@ -162,9 +125,9 @@ EstimateRecord fieldFramedEstimate()
                                                         PlanTypeFlags::AttachedPorch);
     EstimateSpecs& s = e.Specs;
     s.Stories = 2;
-    setStudType(s, 2);  // 2X4-93 INCH
-    setWallSheathing(s, 3);
-    setBracing(s, 1);
+    chooseFrom(s.StudTypeNo, s.StudType, WallsPickTexts::StudTypes, 2);  // 2X4-93 INCH
+    chooseFrom(s.WallSheathingNo, s.WallSheathing, WallsPickTexts::WallSheathings, 3);
+    chooseFrom(s.BracingNo, s.Bracing, WallsPickTexts::Bracings, 1);
     s.ExtWallFeet = 170;
     s.CornerCount = 8;
     s.IntWallFeet = 120;
@@ -180,19 +143,17 @@ EstimateRecord fieldFramedEstimate()
     s.CarportPorchNo = 1;
     s.CarportPorchArea = 200;
     s.FloorFraming2No = 1;
-    s.JoistSizeNo2 = 1;
-    s.JoistSize2 = pick("2X8");
+    choose(s.JoistSizeNo2, s.JoistSize2, 1, "2X8");
     s.JoistBayFeet2 = {40, 0, 60, 0, 0};
     s.JoistLength2 = {8, 0, 12, 0, 0};
-    s.FloorSheathingNo = 3;
-    s.FloorSheathing = pick("3/4 T&G OSB");
+    choose(s.FloorSheathingNo, s.FloorSheathing, 3, "3/4 T&G OSB");
     s.HeatedArea2 = 900;
     s.ExtWallFeet2 = 100;
     s.IntWallFeet2 = 50;
     s.BearingRunFeet = 36;
     s.CornerCount2 = 4;
     s.KneeWallFeet = 60;
-    setSecondFloorStudType(s, 2);  // 2X4-93 INCH
+    chooseFrom(s.StudTypeNo2, s.StudType2, WallsPickTexts::StudTypes, 2);  // 2X4-93 INCH
     return e;
 }
 
@@ -239,60 +200,6 @@ std::vector<PriceItemSpec> wallsPriceItems()
         item("29 OZ. CONSTRUCTION ADHESIVE", "ADH29", "3.99", "CONSTR ADHESIVE 29OZ"),
         item("9 1/2\" PRI-400 I JOIST", "PRI912", "2.15", "9 1/2 PRI-400 PER FT"),
     };
-}
-
-std::vector<std::string> runSections(ReportFixture& fixture, std::uint16_t mask,
-                                     std::initializer_list<SectionProcedure> sections)
-{
-    ReportContext report = fixture.context(mask);
-    fixture.state.LineCount = 20;
-    fixture.state.PageNumber = 1;
-    fixture.state.HeaderDone = 1;
-    fixture.printer.beginDocument("walls test");
-    for (const SectionProcedure section : sections)
-        section(report);
-    return fixture.lines();
-}
-
-std::string lineWith(const std::vector<std::string>& lines, std::string_view text)
-{
-    for (const std::string& line : lines) {
-        if (line.find(text) != std::string::npos)
-            return line;
-    }
-    return "(no line with " + std::string(text) + ")";
-}
-
-::testing::AssertionResult printsLine(const std::vector<std::string>& lines, const std::string& expected)
-{
-    for (const std::string& line : lines) {
-        if (line == expected)
-            return ::testing::AssertionSuccess();
-    }
-    auto failure = ::testing::AssertionFailure() << "no printed line is\n  [" << expected << "]\nprinted:\n";
-    for (const std::string& line : lines)
-        failure << "  [" << line << "]\n";
-    return failure;
-}
-
-int countLinesWith(const std::vector<std::string>& lines, std::string_view text)
-{
-    int count = 0;
-    for (const std::string& line : lines)
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
-
-std::string takeoffRow(std::string_view quantityAndUnit, std::string_view description, std::string_view markAndNote)
-{
-    return at(59, markAndNote, at(15, description, std::string(quantityAndUnit)));
-}
-
-std::string nailRow(std::string_view pounds, std::string_view count, std::string_view nails,
-                    std::string_view markAndNote)
-{
-    const std::string countText = std::string(count) + "AG Count";
-    return at(59, markAndNote, at(35, nails, at(15, countText, std::string(pounds))));
 }
 
 }  // namespace qv::test

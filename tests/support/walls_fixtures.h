@@ -1,9 +1,8 @@
 // Fixtures of the wall and 2nd floor sections: the pick-list texts they test, the sample plans
-// of their golden documents, their price items, and helpers to run sections and read lines.
+// of their golden documents and their price items (matlist_fixtures.h runs the sections).
 // The expected texts themselves stay in the tests and the golden files.
 #pragma once
 
-#include "matlist/report_state.h"
 #include "records/estimate_record.h"
 #include "support/matlist_fixtures.h"
 
@@ -53,24 +52,5 @@ EstimateRecord fieldFramedEstimate();
 // Price items for the goldens' keys, level 2 the estimates' level. Some printed keys are
 // left out on purpose, so their lines show no price line.
 std::vector<PriceItemSpec> wallsPriceItems();
-
-using SectionProcedure = void (*)(ReportContext&);
-// Runs the sections in order from the state the driver leaves after page 1's header and the
-// heading (LineCount 20, page 1 done) and returns every captured line.
-std::vector<std::string> runSections(ReportFixture& fixture, std::uint16_t mask,
-                                     std::initializer_list<SectionProcedure> sections);
-
-// The first line holding text, or "(no line with ...)" so a failure names what was sought.
-std::string lineWith(const std::vector<std::string>& lines, std::string_view text);
-// The exact line is among the printed lines; a failure shows all of them.
-::testing::AssertionResult printsLine(const std::vector<std::string>& lines, const std::string& expected);
-// How many lines hold text.
-int countLinesWith(const std::vector<std::string>& lines, std::string_view text);
-// An expected takeoff line: quantity and unit from column 1, the description at 15, then
-// markAndNote from column 59: " (Note)" unmarked or without a slot, "*(Note)" adjusted.
-std::string takeoffRow(std::string_view quantityAndUnit, std::string_view description, std::string_view markAndNote);
-// An expected nail line: the pounds, the count with "AG Count" at 15, the nails at 35, the note.
-std::string nailRow(std::string_view pounds, std::string_view count, std::string_view nails,
-                    std::string_view markAndNote);
 
 }  // namespace qv::test

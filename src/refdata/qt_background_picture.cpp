@@ -1,0 +1,87 @@
+#include "refdata/qt_background_picture.h"
+
+#include <QBrush>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+namespace qv {
+
+namespace {
+
+class BackgroundDoubleClick : public QObject {
+public:
+    BackgroundDoubleClick(QWidget* widget, std::function<void()> handler)
+        : QObject(widget), widget_(widget), handler_(std::move(handler))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != widget_ || event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        // A control's double click reaches its form too when the control ignores it.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (widget_->childAt(at))
+            return false;
+        handler_();
+        return true;
+    }
+
+private:
+    QWidget* widget_;
+    std::function<void()> handler_;
+};
+
+}  // namespace
+
+QPixmap formPicture(const QWidget* form)
+{
+    const QBrush brush = form->palette().brush(QPalette::Window);
+    return brush.style() == Qt::TexturePattern ? brush.texture() : QPixmap();
+}
+
+void setFormPicture(QWidget* form, const QPixmap& picture)
+{
+    QPalette palette = form->palette();
+    palette.setBrush(QPalette::Window, QBrush(picture));
+    form->setPalette(palette);
+    form->setAutoFillBackground(true);
+}
+
+bool samePicture(const QPixmap& a, const QPixmap& b) { return !a.isNull() && a.cacheKey() == b.cacheKey(); }
+
+const QPixmap& switchedPicture(const QPixmap& shown, const QPixmap& compared, const QPixmap& other)
+{
+    return samePicture(shown, compared) ? other : compared;
+}
+
+void onBackgroundDoubleClick(QWidget* widget, std::function<void()> handler)
+{
+    new BackgroundDoubleClick(widget, std::move(handler));
+}
+
+QPixmap drawDragIconPicture(QSize size)
+{
+    QPixmap picture(size);
+    picture.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A sheet with a folded corner and an arrow leaving it, 32 by 32 pixels.
+    const QPolygon sheet{{4, 2}, {18, 2}, {24, 8}, {24, 28}, {4, 28}};
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(sheet);
+    painter.drawLine(18, 2, 18, 8);
+    painter.drawLine(18, 8, 24, 8);
+    painter.setPen(QPen(QColor(0x80, 0, 0), 2));
+    painter.drawLine(12, 16, 29, 29);
+    painter.drawLine(29, 29, 22, 29);
+    painter.drawLine(29, 29, 29, 22);
+    return picture;
+}
+
+}  // namespace qv
