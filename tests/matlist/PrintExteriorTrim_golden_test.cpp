@@ -1,7 +1,7 @@
 // Whole exterior trim sections against golden pages worked out by hand.
 #include "matlist/report_state.h"
 #include "matlist/sections.h"
-#include "support/matlist_fixtures.h"
+#include "support/matlist_run.h"
 #include "support/trim_fixtures.h"
 
 #include <gtest/gtest.h>

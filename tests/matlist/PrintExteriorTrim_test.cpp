@@ -3,7 +3,7 @@
 #include "matlist/exterior_trim_rules.h"
 #include "matlist/report_state.h"
 #include "matlist/sections.h"
-#include "support/matlist_fixtures.h"
+#include "support/matlist_run.h"
 #include "support/trim_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -100,12 +100,14 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              vinylFascia(s);
              s.FasciaFeet = 100;
          },
-         {takeoffRow(" 9 pcs.", "2X4- 16 SPF #2 SYP", " (Blocking)"), takeoffRow(" 9 pcs.", "VINYL FASCIA", " (Fascia)"),
+         {takeoffRow(" 9 pcs.", "2X4- 16 SPF #2 SYP", " (Blocking)"),
+          takeoffRow(" 9 pcs.", "VINYL FASCIA", " (Fascia)"),
           takeoffRow(" 115 Lft.", "1X6 #2 SPF", " (Fascia)")},
          {"rls.", "1X6 VINYL FASCIA"}},
         {"vinyl fascia FL 0 still 1 piece",
          [](EstimateSpecs& s) { vinylFascia(s); },
-         {takeoffRow(" 0 pcs.", "2X4- 16 SPF #2 SYP", " (Blocking)"), takeoffRow(" 1 pcs.", "VINYL FASCIA", " (Fascia)"),
+         {takeoffRow(" 0 pcs.", "2X4- 16 SPF #2 SYP", " (Blocking)"),
+          takeoffRow(" 1 pcs.", "VINYL FASCIA", " (Fascia)"),
           takeoffRow(" 0 Lft.", "1X6 #2 SPF", " (Fascia)")},
          {}},
         {"coil fascia FL 100 on brick veneer with E 300: 2 + 3 rolls",
@@ -158,7 +160,8 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.EaveRunFeet = 40;
              setText(s.FreizeBoard, "1X10");
          },
-         {takeoffRow(" 88 Lft.", "1X10 #2 SYP", " (Freize Board)"), takeoffRow(" 1 rls.", "PVC TRIM COIL", " (Trim Coil)")},
+         {takeoffRow(" 88 Lft.", "1X10 #2 SYP", " (Freize Board)"),
+          takeoffRow(" 1 rls.", "PVC TRIM COIL", " (Trim Coil)")},
          {}},
         {"the same with E 40: 44 ft in the framing grade and no trim coil",
          [](EstimateSpecs& s) {
@@ -177,7 +180,8 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.EaveRunFeet = 100;
              setText(s.FreizeBoard, "1X8");
          },
-         {takeoffRow(" 220 Lft.", "1X8 #2 SYP", " (Freize Board)"), takeoffRow(" 2 rls.", "PVC TRIM COIL", " (Trim Coil)")},
+         {takeoffRow(" 220 Lft.", "1X8 #2 SYP", " (Freize Board)"),
+          takeoffRow(" 2 rls.", "PVC TRIM COIL", " (Trim Coil)")},
          {}},
         {"wood fascia on brick veneer: freize board and window trim in the fascia material, no coil",
          [](EstimateSpecs& s) {
@@ -187,7 +191,8 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.HeaderFeet = 64;
              setText(s.FreizeBoard, "1X10");
          },
-         {takeoffRow(" 88 Lft.", "1X10 CEDAR", " (Freize Board)"), takeoffRow(" 70 Lft.", "1X5 CEDAR", " (Trim Bd., Wdw.)"),
+         {takeoffRow(" 88 Lft.", "1X10 CEDAR", " (Freize Board)"),
+          takeoffRow(" 70 Lft.", "1X5 CEDAR", " (Trim Bd., Wdw.)"),
           takeoffRow(" 1 boxes", "22 ga. WALL TIES", " (Brick Ties)")},
          {"(Trim Coil)"}},
         {"brick ties: floor(floor(400 x 0.75 x 5) / 500) + 1 = 4 boxes",
@@ -198,7 +203,8 @@ TEST(PrintExteriorTrim, FasciaAndBrickTrimExamples)
              s.ExtWallFeet2 = 150;
              s.GarageWallFeetA = 50;
          },
-         {takeoffRow(" 4 boxes", "22 ga. WALL TIES", " (Brick Ties)"), takeoffRow(" 0 Lft.", "1X5 #2 SPF", " (Trim Bd., Wdw.)")},
+         {takeoffRow(" 4 boxes", "22 ga. WALL TIES", " (Brick Ties)"),
+          takeoffRow(" 0 Lft.", "1X5 #2 SPF", " (Trim Bd., Wdw.)")},
          {}},
         {"no brick veneer: none of the brick trim",
          [](EstimateSpecs& s) {
@@ -256,7 +262,8 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.EaveFeet = 150;
              setText(s.FreizeMould, "vinyl j-channel");
          },
-         {takeoffRow(" 14 pcs.", eaveChannel, " (Eave Channel)"), takeoffRow(" 5 pcs.", rakeChannel, " (Rake Channel)")},
+         {takeoffRow(" 14 pcs.", eaveChannel, " (Eave Channel)"),
+          takeoffRow(" 5 pcs.", rakeChannel, " (Rake Channel)")},
          {"(Freize Mould)"}},
         {"more eaves than fascia: the rake channel prints its negative count",
          [](EstimateSpecs& s) {
@@ -293,7 +300,8 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              setText(s.Soffit, "VINYL");
          },
          {takeoffRow(" 34 pcs.", "VINYL SOFFIT PANEL", " (Soffit, Clg.'s)"),
-          takeoffRow(" 2 pcs.", "12'6 VINYL T-CHANNEL", " (Mull)"), takeoffRow(" 315 lft.", "1X4 #2 SPF", " (Furring Strips)")},
+          takeoffRow(" 2 pcs.", "12'6 VINYL T-CHANNEL", " (Mull)"),
+          takeoffRow(" 315 lft.", "1X4 #2 SPF", " (Furring Strips)")},
          {}},
         {"all porch: no mull, but furring from PC 1 on (n = 2: 2 x floor(1.5))",
          [](EstimateSpecs& s) {
@@ -334,7 +342,8 @@ TEST(PrintExteriorTrim, ChannelsSoffitAndPorchTrimExamples)
              s.CarportPorchBeamFeet = 25;
          },
          {takeoffRow(" 14 pcs.", "8 FT. MF EAVE VENT", " (Soffit Vent)"),
-          takeoffRow(" 33 Lft.", "1-1/2 FIR LATTICE", " (Porch/Carport)"), takeoffRow(" 28 Lft.", "1X6 CEDAR", " (Box Beam)")},
+          takeoffRow(" 33 Lft.", "1-1/2 FIR LATTICE", " (Porch/Carport)"),
+          takeoffRow(" 28 Lft.", "1X6 CEDAR", " (Box Beam)")},
          {}},
     });
 }
@@ -405,11 +414,14 @@ TEST(PrintExteriorTrim, WallCoverExamples)
         };
     };
     checkExamples({
-        {"4X8: floor(31.25 + 6.25 + 0.5)", panels(1), {takeoffRow(" 38 pcs.", "4X8 T1-11 8IN OC PINE", " (Ext. Sdg.-1 Fl.)")},
+        {"4X8: floor(31.25 + 6.25 + 0.5)", panels(1),
+         {takeoffRow(" 38 pcs.", "4X8 T1-11 8IN OC PINE", " (Ext. Sdg.-1 Fl.)")},
          {"4X9", "4X10", "(Ext. Sdg.-2 Fl.)"}},
-        {"4X9: floor(27.78 + 6.25 + 0.5)", panels(2), {takeoffRow(" 34 pcs.", "4X9 T1-11 8IN OC PINE", " (Ext. Sdg.-1 Fl.)")},
+        {"4X9: floor(27.78 + 6.25 + 0.5)", panels(2),
+         {takeoffRow(" 34 pcs.", "4X9 T1-11 8IN OC PINE", " (Ext. Sdg.-1 Fl.)")},
          {"4X8", "4X10"}},
-        {"4X10: floor(25 + 5 + 0.5)", panels(3), {takeoffRow(" 30 pcs.", "4X10 T1-11 8IN OC PINE", " (Ext. Sdg.-1 Fl.)")},
+        {"4X10: floor(25 + 5 + 0.5)", panels(3),
+         {takeoffRow(" 30 pcs.", "4X10 T1-11 8IN OC PINE", " (Ext. Sdg.-1 Fl.)")},
          {"4X8", "4X9"}},
         {"panel height 0: no panel line, the corner boards and flashing still",
          [&](EstimateSpecs& s) {
@@ -427,7 +439,8 @@ TEST(PrintExteriorTrim, WallCoverExamples)
          {takeoffRow(" 30 pcs.", "4X10 T1-11 8IN OC PINE", " (Ext. Sdg.-1 Fl.)"),
           takeoffRow(" 22 pcs.", "4X9 T1-11 8IN OC PINE", " (Ext. Sdg.-2 Fl.)")},
          {}},
-        {"lap choice 0 and 2: A 1500 x 1.3 x 1.5 ft", lap(2), {takeoffRow(" 2925 Lft.", "LAP", " (Exterior Sdg.)")}, {}},
+        {"lap choice 0 and 2: A 1500 x 1.3 x 1.5 ft", lap(2),
+         {takeoffRow(" 2925 Lft.", "LAP", " (Exterior Sdg.)")}, {}},
         {"lap choice 0", lap(0), {takeoffRow(" 2925 Lft.", "LAP", " (Exterior Sdg.)")}, {}},
         {"lap choice 4", lap(4), {takeoffRow(" 175 pcs.", "LAP", " (Exterior Sdg.)")}, {}},
         {"lap choice 6", lap(6), {takeoffRow(" 175 pcs.", "LAP", " (Exterior Sdg.)")}, {}},
@@ -441,7 +454,8 @@ TEST(PrintExteriorTrim, WallCoverExamples)
              s.CornerCount = 6;
              s.HeaderFeet = 65;
          },
-         {takeoffRow(" 60 Lft.", "5/4X4 PINE", " (Corner Boards)"), takeoffRow(" 60 Lft.", "5/4X5 PINE", " (Corner Boards)"),
+         {takeoffRow(" 60 Lft.", "5/4X4 PINE", " (Corner Boards)"),
+          takeoffRow(" 60 Lft.", "5/4X5 PINE", " (Corner Boards)"),
           takeoffRow(" 7 pcs.", "10 FT. ALUM. DRIP CAP", " (Flashing)")},
          {}},
         {"Z flashing 181 feet: raised to 182, floor(20.02 + 0.5)",
@@ -516,7 +530,8 @@ TEST(PrintExteriorTrim, WallCoverExamples)
              s.CornerCount2 = 6;
          },
          {takeoffRow(" 13 Sqr.", "D4 VINYL SIDING", " (Exterior Siding)"),
-          takeoffRow(" 16 pcs.", "OS VINYL CORNER", " (OS Corners)"), takeoffRow(" 8 pcs.", "IS VINYL CORNER", " (IS Corners)")},
+          takeoffRow(" 16 pcs.", "OS VINYL CORNER", " (OS Corners)"),
+          takeoffRow(" 8 pcs.", "IS VINYL CORNER", " (IS Corners)")},
          {}},
     });
 }
@@ -735,7 +750,8 @@ TEST(PrintExteriorTrim, BrickTrimPriceKeysFollowTheFasciaKind)
         items.push_back(samePriceItem("1X8 #2 SPF", "WRONG", "1.00", "NOT THE KEY"));
         items.push_back(samePriceItem("PVC TRIM COIL", "PVCTC", "1.00", "PVC TRIM COIL"));
         fixture.prices = priceTables(items);
-        const std::vector<std::string> lines = runSections(fixture, ExteriorTrimBit | PricesBit, {PrintExteriorTrim}, 0);
+        const std::vector<std::string> lines =
+            runSections(fixture, ExteriorTrimBit | PricesBit, {PrintExteriorTrim}, 0);
         const std::vector<std::string> skus{skuUnder(lines, "(Freize Board)"), skuUnder(lines, "(Trim Coil)"),
                                             skuUnder(lines, "(Trim Bd., Wdw.)"), skuUnder(lines, "(Brick Ties)")};
         EXPECT_EQ(c.skus, skus);

@@ -2,26 +2,19 @@
 
 #include "matlist/joist_text.h"
 #include "matlist/takeoff_line.h"
-#include "support/matlist_fixtures.h"
+#include "support/matlist_run.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::at;
-using test::ReportFixture;
-using test::sameLines;
-using test::stored;
-using test::takeoffRow;
 
 std::vector<std::string> print(ReportFixture& fixture, std::uint16_t mask = FirstFloorFloorBit)
 {
     ReportContext report = fixture.context(mask);
     PrintFirstFloorFloorSystem(report);
-    return test::withoutEmptyLines(fixture.lines());  // the title included
+    return withoutEmptyLines(fixture.lines());  // the title included
 }
 
 const std::string Title = at(29, "1st FLOOR - FLOOR SYSTEM");
@@ -29,15 +22,15 @@ const std::string Title = at(29, "1st FLOOR - FLOOR SYSTEM");
 TEST(FirstFloorFloorSystem, SlabPlanPrintsNothingWhateverTheMask)
 {
     ReportFixture fixture;
-    fixture.estimate = test::slabEstimate();
+    fixture.estimate = slabEstimate();
     EXPECT_TRUE(print(fixture, 0xFFFF).empty());
     EXPECT_EQ(fixture.state.LineCount, 0);
 }
 
 TEST(FirstFloorFloorSystem, MaskBitClearPrintsNothingButLoadsTheAdjustments)
 {
-    test::ScratchFolder scratch;
-    scratch.write("qvdata04.dat", test::adjustmentsFile(12, 5));
+    ScratchFolder scratch;
+    scratch.write("qvdata04.dat", adjustmentsFile(12, 5));
     ReportFixture fixture;
     fixture.adjustments = FormulaAdjustments{};
     ReportContext report = fixture.context(SpecificationsBit);
@@ -76,7 +69,7 @@ TEST(FirstFloorFloorSystem, FoundationWallWithSawnJoistsPrintsMudSillSealerAndBo
 TEST(FirstFloorFloorSystem, FoundationWallWithIJoistsPrintsBandAndBlockingInsteadOfBoxSill)
 {
     ReportFixture fixture;
-    fixture.estimate = test::iJoistEstimate();
+    fixture.estimate = iJoistEstimate();
     const auto lines = print(fixture);
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[1], takeoffRow(" 14 pcs.", "2X4- 14 #2C SYP TREATED", " (Mud Sill)"));
@@ -160,7 +153,7 @@ TEST(FirstFloorFloorSystem, SillGirderAndDropGirderQuantities)
         ReportFixture fixture;
         c.set(fixture.estimate.Specs);
         print(fixture);
-        EXPECT_TRUE(test::printsLine(fixture.lines(), c.expected));
+        EXPECT_TRUE(printsLine(fixture.lines(), c.expected));
     }
 }
 
@@ -182,7 +175,7 @@ TEST(FirstFloorFloorSystem, AdhesiveOnlyAboveSheathingChoiceTwo)
         fixture.estimate.Specs.FloorSheathingNo = static_cast<std::int16_t>(choice);
         print(fixture);
         const std::string adhesive = takeoffRow(" 10 tubes", "29 OZ. CONSTRUCTION ADHESIVE", " (Flr. Adhesive)");
-        EXPECT_EQ(static_cast<bool>(test::printsLine(fixture.lines(), adhesive)), choice > 2);
+        EXPECT_EQ(static_cast<bool>(printsLine(fixture.lines(), adhesive)), choice > 2);
     }
 }
 
@@ -217,32 +210,34 @@ TEST(FirstFloorFloorSystem, NailLinesWithoutOverflow)
 TEST(FirstFloorFloorSystem, IJoistLinesUseTheRepairedTextFactorAndKey)
 {
     ReportFixture fixture;
-    fixture.estimate = test::iJoistEstimate();
-    fixture.prices = test::priceTables({{"9 1/2\" PRI-400 I JOIST", "PRI912", {"2.10", "2.00", "", "", ""}, ""}});
+    fixture.estimate = iJoistEstimate();
+    fixture.prices = priceTables({{"9 1/2\" PRI-400 I JOIST", "PRI912", {"2.10", "2.00", "", "", ""}, ""}});
     const auto lines = print(fixture, FirstFloorFloorBit | PricesBit);
     // 50 ft at 0.63 in single precision: 31.4999998 + 0.5 floors to 31, so 32 pieces of 12 ft.
-    EXPECT_TRUE(test::printsLine(fixture.lines(), takeoffRow(" 384 lft.", "9 1/2\" PRI-400 19.2\" OC (32 pcs.)", " (Flr. I Joist)")));
-    EXPECT_TRUE(test::printsLine(fixture.lines(), takeoffRow(" 896 lft.", "9 1/2\" PRI-400 19.2\" OC (64 pcs.)", " (Flr. I Joist)")));
-    EXPECT_TRUE(test::printsLine(fixture.lines(), test::priceRow("PRI912", "", "2.00", "768.00")));
-    EXPECT_TRUE(test::printsLine(fixture.lines(), test::priceRow("PRI912", "", "2.00", "1,792.00")));
-    EXPECT_TRUE(test::printsLine(fixture.lines(), test::priceRow("PRI912", "", "2.00", "88.00")));  // blocking, 44 lft.
+    EXPECT_TRUE(printsLine(fixture.lines(),
+                           takeoffRow(" 384 lft.", "9 1/2\" PRI-400 19.2\" OC (32 pcs.)", " (Flr. I Joist)")));
+    EXPECT_TRUE(printsLine(fixture.lines(),
+                           takeoffRow(" 896 lft.", "9 1/2\" PRI-400 19.2\" OC (64 pcs.)", " (Flr. I Joist)")));
+    EXPECT_TRUE(printsLine(fixture.lines(), priceRow("PRI912", "", "2.00", "768.00")));
+    EXPECT_TRUE(printsLine(fixture.lines(), priceRow("PRI912", "", "2.00", "1,792.00")));
+    EXPECT_TRUE(printsLine(fixture.lines(), priceRow("PRI912", "", "2.00", "88.00")));  // blocking, 44 lft.
 }
 
 TEST(FirstFloorFloorSystem, IJoistWithoutKnownDepthOrSpacingGetsNoPriceAndOnePiece)
 {
     ReportFixture fixture;
-    fixture.estimate = test::iJoistEstimate();
+    fixture.estimate = iJoistEstimate();
     fixture.estimate.Specs.JoistSize = stored("PRI JOIST");
     // The band's key is an item: the blocking and I-joist lines must not reuse it.
-    fixture.prices = test::priceTables({{" X 1 1/8 X 24' RIM BOARD", "RIM", {"1", "1", "", "", ""}, ""}});
+    fixture.prices = priceTables({{" X 1 1/8 X 24' RIM BOARD", "RIM", {"1", "1", "", "", ""}, ""}});
     const auto lines = print(fixture, FirstFloorFloorBit | PricesBit);
     int priceLines = 0;
     for (const auto& line : lines)
         priceLines += line.starts_with("    RIM") ? 1 : 0;
     EXPECT_EQ(priceLines, 1);
-    EXPECT_TRUE(test::printsLine(fixture.lines(), takeoffRow(" 9 pcs.", " X 1 1/8 X 24' RIM BOARD", " (Band)")));
-    EXPECT_TRUE(test::printsLine(fixture.lines(), takeoffRow(" 44 lft.", "PRI JO", " (Blocking)")));
-    EXPECT_TRUE(test::printsLine(fixture.lines(), takeoffRow(" 12 lft.", "PRI JOIST (1 pcs.)", " (Flr. I Joist)")));
+    EXPECT_TRUE(printsLine(fixture.lines(), takeoffRow(" 9 pcs.", " X 1 1/8 X 24' RIM BOARD", " (Band)")));
+    EXPECT_TRUE(printsLine(fixture.lines(), takeoffRow(" 44 lft.", "PRI JO", " (Blocking)")));
+    EXPECT_TRUE(printsLine(fixture.lines(), takeoffRow(" 12 lft.", "PRI JOIST (1 pcs.)", " (Flr. I Joist)")));
 }
 
 TEST(JoistText, RepairsKeysFactorsAndPieces)
@@ -276,7 +271,7 @@ TEST(JoistText, RepairsKeysFactorsAndPieces)
 
 TEST(JoistText, ShippedPickTextsFitTheirFieldAndAreRecognised)
 {
-    for (const auto text : test::ShippedPickTexts::IJoists) {
+    for (const auto text : ShippedPickTexts::IJoists) {
         SCOPED_TRACE(std::string(text));
         EXPECT_LE(text.size(), 20u);
         const std::string joist = RepairedJoistText(std::string(text));
@@ -284,9 +279,9 @@ TEST(JoistText, ShippedPickTextsFitTheirFieldAndAreRecognised)
         EXPECT_FALSE(IJoistPriceKey(joist).empty());
         EXPECT_NE(IJoistSpacingFactor(joist), 0);
     }
-    for (const auto text : test::ShippedPickTexts::SawnJoists)
+    for (const auto text : ShippedPickTexts::SawnJoists)
         EXPECT_FALSE(IsIJoistText(text));
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

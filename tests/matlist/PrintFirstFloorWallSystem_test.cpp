@@ -2,7 +2,7 @@
 
 #include "records/byte_codec.h"
 #include "refdata/reference_sources.h"
-#include "support/matlist_fixtures.h"
+#include "support/matlist_run.h"
 #include "support/walls_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +12,8 @@
 #include <map>
 #include <sstream>
 
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::at;
-using test::countLinesWith;
-using test::printsLine;
-using test::ReportFixture;
-using test::runSections;
-using test::stored;
-using test::nailRow;
-using test::takeoffRow;
 
 std::vector<std::string> printWalls(ReportFixture& fixture, std::uint16_t mask = FirstFloorWallBit)
 {
@@ -32,7 +23,7 @@ std::vector<std::string> printWalls(ReportFixture& fixture, std::uint16_t mask =
 // The slab house with garage: 160 ft outside, 130 ft inside, 6 corners, 2X4-92 5/8 studs.
 TEST(PrintFirstFloorWallSystem, WorkedExamples)
 {
-    const std::vector<test::WorkedExample> examples = {
+    const std::vector<WorkedExample> examples = {
         {"2X4 92 on a slab: one shoe line for both walls, 2X4 SPF plates, 8 ft walls",
          [](EstimateRecord&) {},
          {takeoffRow(" 20 pcs.", "2X4- 16 TREATED", " (Shoe)"),
@@ -48,8 +39,7 @@ TEST(PrintFirstFloorWallSystem, WorkedExamples)
          {"(Shoe Ext wall)", "(Shoe Int wall)"}},
         {"X6 and 104 on a slab: 2X6 and 2X4 shoes, 2X6 plates of the framing grade, 9 ft walls",
          [](EstimateRecord& e) {
-             e.Specs.StudTypeNo = 9;
-             e.Specs.StudType = stored("2X6-104 5/8 INCH");
+             choose(e.Specs.StudTypeNo, e.Specs.StudType, 9, "2X6-104 5/8 INCH");
          },
          {takeoffRow(" 11 pcs.", "2X6- 16 TREATED", " (Shoe Ext wall)"),
           takeoffRow(" 9 pcs.", "2X4- 16 TREATED", " (Shoe Int wall)"),
@@ -68,10 +58,8 @@ TEST(PrintFirstFloorWallSystem, WorkedExamples)
          [](EstimateRecord& e) {
              e.Specs.ExtWallFeet = 0;
              e.Specs.CornerCount = 0;
-             e.Specs.StudTypeNo = 7;
-             e.Specs.StudType = stored("2X6-92 5/8 INCH");
-             e.Specs.BracingNo = 3;
-             e.Specs.Bracing = stored("1/2 CDX");
+             choose(e.Specs.StudTypeNo, e.Specs.StudType, 7, "2X6-92 5/8 INCH");
+             choose(e.Specs.BracingNo, e.Specs.Bracing, 3, "1/2 CDX");
          },
          {takeoffRow(" 0 pcs.", "2X6- 16 TREATED", " (Shoe Ext wall)"),
           takeoffRow(" 9 pcs.", "2X4- 16 TREATED", " (Shoe Int wall)"),
@@ -96,8 +84,7 @@ TEST(PrintFirstFloorWallSystem, WorkedExamples)
         {"IntWallFeet 0: no interior lines, the shoe is the exterior part, blocking by the headers",
          [](EstimateRecord& e) {
              e.Specs.IntWallFeet = 0;
-             e.Specs.BracingNo = 3;
-             e.Specs.Bracing = stored("1/2 CDX");
+             choose(e.Specs.BracingNo, e.Specs.Bracing, 3, "1/2 CDX");
          },
          {takeoffRow(" 11 pcs.", "2X4- 16 TREATED", " (Shoe)"),
           takeoffRow(" 12 pcs.", "4X8- 1/2 CDX", " (Corner Bracing)"),
@@ -108,16 +95,14 @@ TEST(PrintFirstFloorWallSystem, WorkedExamples)
          [](EstimateRecord& e) {
              e.Specs.IntWallFeet = 0;
              e.Specs.HeaderFeet = 5;
-             e.Specs.BracingNo = 4;
-             e.Specs.Bracing = stored("7/16 OSB");
+             choose(e.Specs.BracingNo, e.Specs.Bracing, 4, "7/16 OSB");
          },
          {takeoffRow(" 12 pcs.", "4X8- 7/16 OSB", " (Corner Bracing)")},
          {"(Bracing, Blk.)"}},
         {"a stud the list does not know: wall height 0, interior item empty",
          [](EstimateRecord& e) {
              e.Specs.StudType = stored("2X4 STUDS");
-             e.Specs.BracingNo = 3;
-             e.Specs.Bracing = stored("1/2 CDX");
+             choose(e.Specs.BracingNo, e.Specs.Bracing, 3, "1/2 CDX");
          },
          {takeoffRow(" 143 ea.", " SPF STUDS", " (Int Wall Studs)"),
           takeoffRow(" 66 ea. ", " SPF STUDS", " (Garage Studs)"),
@@ -195,8 +180,7 @@ TEST(PrintFirstFloorWallSystem, WorkedExamples)
          {}},
         {"metal bracing",
          [](EstimateRecord& e) {
-             e.Specs.BracingNo = 2;
-             e.Specs.Bracing = stored("DIAG. METAL BRACING");
+             choose(e.Specs.BracingNo, e.Specs.Bracing, 2, "DIAG. METAL BRACING");
          },
          {takeoffRow(" 23 pcs.", "DIAG. METAL BRACING", " (Bracing, Blk.)")},
          {"(Corner Bracing)"}},
@@ -233,7 +217,7 @@ TEST(PrintFirstFloorWallSystem, WorkedExamples)
           takeoffRow(" 40 pcs.", "4X10- 7/16 OSB", " (Wall Sheathing)")},
          {}},
     };
-    test::checkWorkedExamples(test::slabWithGarageEstimate, FirstFloorWallBit, {PrintFirstFloorWallSystem}, examples);
+    checkWorkedExamples(slabWithGarageEstimate, FirstFloorWallBit, {PrintFirstFloorWallSystem}, examples);
 }
 
 TEST(PrintFirstFloorWallSystem, TwoSlotShoeMarksForEitherSlot)
@@ -254,7 +238,7 @@ TEST(PrintFirstFloorWallSystem, TwoSlotShoeMarksForEitherSlot)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
-        fixture.estimate = test::slabWithGarageEstimate();
+        fixture.estimate = slabWithGarageEstimate();
         fixture.estimate.Specs.GarageNo = 2;  // no page break, which would print the footnote
         fixture.setAdjustment(16, c.exteriorPercent);
         fixture.setAdjustment(17, c.interiorPercent);
@@ -273,7 +257,7 @@ TEST(PrintFirstFloorWallSystem, VaporFilmIsOneRollAdjusted)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.percent);
         ReportFixture fixture;
-        fixture.estimate = test::slabWithGarageEstimate();
+        fixture.estimate = slabWithGarageEstimate();
         fixture.setAdjustment(15, c.percent);
         const std::string film = takeoffRow(c.line, "12 INCH BLACK VAPOR FILM ", "*(Vapor barrier)");
         EXPECT_TRUE(printsLine(printWalls(fixture), film));
@@ -284,14 +268,14 @@ TEST(PrintFirstFloorWallSystem, NailCountsAdjustFromTheUnadjustedPounds)
 {
     // 1,500 heated, 400 garage: h 15, g 4; 16d 155 lbs 7,595 nails, 8d 57 lbs 6,042 nails.
     ReportFixture fixture;
-    fixture.estimate = test::slabWithGarageEstimate();
+    fixture.estimate = slabWithGarageEstimate();
     auto lines = printWalls(fixture);
     EXPECT_TRUE(printsLine(lines, nailRow(" 155 lbs.", " 7595 ", "16d COMMON NAILS", " (1st Flr. Nails)")));
     EXPECT_TRUE(printsLine(lines, nailRow(" 57 lbs.", " 6042 ", "8d COMMON NAILS", " (1st Flr. Nails)")));
 
     // At 10 %: 155 + 15 pounds, 7595 + 759 nails; 57 + 5 pounds, 6042 + 604 nails.
     ReportFixture adjusted;
-    adjusted.estimate = test::slabWithGarageEstimate();
+    adjusted.estimate = slabWithGarageEstimate();
     adjusted.setAdjustment(14, 10);
     lines = printWalls(adjusted);
     EXPECT_TRUE(printsLine(lines, nailRow(" 170 lbs.", " 8354 ", "16d COMMON NAILS", "*(1st Flr. Nails)")));
@@ -301,7 +285,7 @@ TEST(PrintFirstFloorWallSystem, NailCountsAdjustFromTheUnadjustedPounds)
 TEST(PrintFirstFloorWallSystem, BracingIsNeverAdjustedNorMarked)
 {
     ReportFixture fixture;
-    fixture.estimate = test::slabWithGarageEstimate();
+    fixture.estimate = slabWithGarageEstimate();
     for (int slot = 0; slot <= 94; ++slot)
         fixture.setAdjustment(slot, 50);
     const auto lines = printWalls(fixture);
@@ -311,8 +295,8 @@ TEST(PrintFirstFloorWallSystem, BracingIsNeverAdjustedNorMarked)
 TEST(PrintFirstFloorWallSystem, MaskBitClearPrintsNothing)
 {
     ReportFixture fixture;
-    fixture.estimate = test::slabWithGarageEstimate();
-    fixture.prices = test::priceTables(test::wallsPriceItems());
+    fixture.estimate = slabWithGarageEstimate();
+    fixture.prices = priceTables(wallsPriceItems());
     const auto lines = printWalls(fixture, 0xFFFF & ~FirstFloorWallBit);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(fixture.state.LineCount, 20);
@@ -342,14 +326,12 @@ TEST(PrintFirstFloorWallSystem, PriceKeysThatDifferFromTheText)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
-        fixture.estimate = test::slabWithGarageEstimate();
+        fixture.estimate = slabWithGarageEstimate();
         c.change(fixture.estimate);
-        fixture.prices = test::priceTables(test::wallsPriceItems());
+        fixture.prices = priceTables(wallsPriceItems());
         const auto lines = printWalls(fixture, FirstFloorWallBit | PricesBit);
         // The last line with the note: the garage board follows the wall sheathing.
-        const std::optional<std::string> priceLine = test::lineUnder(lines, c.note, test::Occurrence::Last);
-        ASSERT_TRUE(priceLine.has_value());
-        EXPECT_EQ(priceLine->substr(0, 4 + std::string(c.sku).size()), "    " + std::string(c.sku));
+        EXPECT_TRUE(pricedUnder(lines, c.note, c.sku, Occurrence::Last));
     }
 }
 
@@ -364,15 +346,15 @@ TEST(PrintFirstFloorWallSystem, GoldenSlabHouseWithGarage)
     for (const Case c : {Case{"walls_slab_garage.txt", false}, Case{"walls_slab_garage_priced.txt", true}}) {
         SCOPED_TRACE(c.golden);
         ReportFixture fixture;
-        fixture.estimate = test::slabWithGarageEstimate();
-        fixture.prices = test::priceTables(test::wallsPriceItems());
+        fixture.estimate = slabWithGarageEstimate();
+        fixture.prices = priceTables(wallsPriceItems());
         std::uint16_t mask = FirstFloorWallBit;
         if (c.priced) {
             mask |= PricesBit;
             fixture.setAdjustment(16, 10);
             fixture.setAdjustment(19, -5);
         }
-        EXPECT_TRUE(test::matchesGolden(c.golden, printWalls(fixture, mask)));
+        EXPECT_TRUE(matchesGolden(c.golden, printWalls(fixture, mask)));
     }
 }
 
@@ -381,15 +363,14 @@ TEST(PrintFirstFloorWallSystem, TopOfTheFieldRangesPrintsEveryLine)
 {
     ReportFixture fixture;
     EstimateRecord& e = fixture.estimate;
-    e = test::slabWithGarageEstimate();
+    e = slabWithGarageEstimate();
     EstimateSpecs& s = e.Specs;
     for (std::int16_t* field : {&s.ExtWallFeet, &s.CornerCount, &s.IntWallFeet, &s.HeaderFeet,
                                 &s.CarportPorchBeamFeet, &s.SidingArea, &s.SidingArea2, &s.GableArea,
                                 &s.GarageWallFeetA, &s.GarageWallFeetB, &s.HeatedArea, &s.GarageArea,
                                 &s.CarportPorchArea, &s.WallHeightNo})
         *field = 32767;
-    s.BracingNo = 3;
-    s.Bracing = stored("1/2 CDX");
+    choose(s.BracingNo, s.Bracing, 3, "1/2 CDX");
     s.StudType = stored("2X4-116 5/8 INCH");
     const auto lines = printWalls(fixture);
     const std::vector<std::string> expected = {
@@ -439,7 +420,7 @@ TEST(WallsPickTexts, AreTheShippedEntriesInTheirPlaces)
         for (std::size_t i = 0; i < texts.size(); ++i)
             EXPECT_EQ(entries[from + i], texts[i]) << "place " << from + i + 1;
     };
-    namespace texts = test::WallsPickTexts;
+    namespace texts = WallsPickTexts;
     expectPlaces(2, texts::PlateGrades);
     expectPlaces(3, texts::StudTypes);
     expectPlaces(32, texts::StudTypes);
@@ -450,4 +431,4 @@ TEST(WallsPickTexts, AreTheShippedEntriesInTheirPlaces)
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

@@ -1,25 +1,19 @@
 #include "matlist/sections.h"
 
 #include "support/finish_fixtures.h"
-#include "support/matlist_fixtures.h"
+#include "support/matlist_run.h"
 #include "support/walls_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::at;
-using test::countLinesWith;
-using test::printsLine;
-using test::ReportFixture;
-using test::takeoffRow;
 
 std::vector<std::string> printFlooring(ReportFixture& fixture, std::uint16_t mask = FlooringBit)
 {
-    return test::runSections(fixture, mask, {PrintFlooring});
+    return runSections(fixture, mask, {PrintFlooring});
 }
 
 void slabPlan(EstimateRecord& e, int stories)
@@ -128,9 +122,9 @@ TEST(PrintFlooring, WorkedExamples)
     for (const auto& example : examples) {
         SCOPED_TRACE(example.name);
         ReportFixture fixture;
-        fixture.estimate = test::finishBaseEstimate();
+        fixture.estimate = finishBaseEstimate();
         example.change(fixture.estimate);
-        EXPECT_TRUE(test::sameLines(example.printed, test::withoutEmptyLines(printFlooring(fixture))));
+        EXPECT_TRUE(sameLines(example.printed, withoutEmptyLines(printFlooring(fixture))));
     }
 }
 
@@ -145,7 +139,7 @@ TEST(PrintFlooring, FeltCountsPartRollsAsWholeRolls)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.secondFloor) + " up, " + std::to_string(c.firstFloor) + " down");
         ReportFixture fixture;
-        fixture.estimate = test::finishBaseEstimate();
+        fixture.estimate = finishBaseEstimate();
         if (!c.crawlSpace)
             slabPlan(fixture.estimate, 2);
         fixture.estimate.Specs.HeatedArea = static_cast<std::int16_t>(c.firstFloor);
@@ -167,7 +161,7 @@ TEST(PrintFlooring, NothingForAOneStorySlabOrWithoutItsBit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
-        fixture.estimate = test::finishBaseEstimate();
+        fixture.estimate = finishBaseEstimate();
         fixture.estimate.CheckFlags = c.flags;
         fixture.estimate.Specs.Stories = static_cast<std::int16_t>(c.stories);
         fixture.estimate.Specs.HeatedArea2 = 500;
@@ -198,7 +192,7 @@ TEST(PrintFlooring, AdjustmentsAndMarks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
-        fixture.estimate = test::finishBaseEstimate();
+        fixture.estimate = finishBaseEstimate();
         slabPlan(fixture.estimate, 2);
         fixture.estimate.Specs.HeatedArea2 = 1000;  // felt 3, boards 25, sheets 8
         fixture.estimate.Specs.OakFloorNo = 1;
@@ -214,14 +208,14 @@ TEST(PrintFlooring, AdjustmentsAndMarks)
 TEST(PrintFlooring, NegativeParticleboardIsPricedAndNoSubTotalBelowZero)
 {
     ReportFixture fixture;
-    fixture.estimate = test::finishBaseEstimate();
+    fixture.estimate = finishBaseEstimate();
     slabPlan(fixture.estimate, 2);
     fixture.estimate.Specs.FloorSheathingNo = 1;
     fixture.estimate.Specs.HeatedArea2 = 0;
     fixture.estimate.Specs.OakFloorNo = 2;
     fixture.estimate.Specs.OakFloorArea = 400;  // (0 - 400) * 0.025 + 0.5: -9.5, floored -10
     // Only the particleboard is on the price list: -10 at 13.25 is -132.50.
-    fixture.prices = test::priceTables({{"5/8-4X8 PARTICLEBOARD", "PB58", {"14.00", "13.25", "", "", ""}, "5/8 PB"}});
+    fixture.prices = priceTables({{"5/8-4X8 PARTICLEBOARD", "PB58", {"14.00", "13.25", "", "", ""}, "5/8 PB"}});
     const auto lines = printFlooring(fixture, FlooringBit | PricesBit);
     const std::vector<std::string> expected{
         at(29, "FLOORING"),
@@ -229,12 +223,12 @@ TEST(PrintFlooring, NegativeParticleboardIsPricedAndNoSubTotalBelowZero)
         takeoffRow(" 0 ea.", "#15 FELT ROLL", " (Underlay-Floor)"),
         "",
         takeoffRow("-10 pcs.", "5/8-4X8 PARTICLEBOARD", " (Underlay-Floor)"),
-        test::priceRow("PB58", "5/8 PB", "13.25", "-132.50"),
+        priceRow("PB58", "5/8 PB", "13.25", "-132.50"),
         "",
         takeoffRow(" 0 pcs.", "4X8 UNDERLAYMENT", " (Underlayment)"),
         "",
     };
-    EXPECT_TRUE(test::sameLines(expected, lines));
+    EXPECT_TRUE(sameLines(expected, lines));
     EXPECT_EQ(fixture.state.GrandTotal, -132.5);
     EXPECT_EQ(fixture.state.SectionTotal, 0);  // reset, though no sub total printed
     EXPECT_EQ(fixture.state.LineCount, 20 + 2 + 2 + 3 + 2);
@@ -243,26 +237,26 @@ TEST(PrintFlooring, NegativeParticleboardIsPricedAndNoSubTotalBelowZero)
 TEST(PrintFlooring, ZeroQuantitiesArePricedAtZeroAndNeedNoSubTotal)
 {
     ReportFixture fixture;
-    fixture.estimate = test::finishBaseEstimate();
+    fixture.estimate = finishBaseEstimate();
     slabPlan(fixture.estimate, 2);  // nothing upstairs: three lines of 0
-    fixture.prices = test::priceTables(test::finishPriceItems());
+    fixture.prices = priceTables(finishPriceItems());
     const auto lines = printFlooring(fixture, FlooringBit | PricesBit);
     const std::vector<std::string> expected{
         at(29, "FLOORING"),
         "",
         takeoffRow(" 0 ea.", "#15 FELT ROLL", " (Underlay-Floor)"),
-        test::priceRow("FELT15", "#15 FELT 432 SQ FT", "17.50", "0.00"),
+        priceRow("FELT15", "#15 FELT 432 SQ FT", "17.50", "0.00"),
         "",
         takeoffRow(" 0 pcs.", "5/8-4X8 PARTICLEBOARD", " (Underlay-Floor)"),
-        test::priceRow("PB58", "5/8 PARTICLEBOARD", "13.25", "0.00"),
+        priceRow("PB58", "5/8 PARTICLEBOARD", "13.25", "0.00"),
         "",
         takeoffRow(" 0 pcs.", "4X8 UNDERLAYMENT", " (Underlayment)"),
-        test::priceRow("UL48", "1/4 LAUAN 4X8", "11.10", "0.00"),
+        priceRow("UL48", "1/4 LAUAN 4X8", "11.10", "0.00"),
         "",
     };
-    EXPECT_TRUE(test::sameLines(expected, lines));
+    EXPECT_TRUE(sameLines(expected, lines));
     EXPECT_EQ(fixture.state.GrandTotal, 0);
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

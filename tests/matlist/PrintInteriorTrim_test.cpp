@@ -1,7 +1,7 @@
 #include "matlist/sections.h"
 
 #include "support/finish_fixtures.h"
-#include "support/matlist_fixtures.h"
+#include "support/matlist_run.h"
 #include "support/scratch_folder.h"
 #include "support/walls_fixtures.h"
 
@@ -10,19 +10,12 @@
 #include <algorithm>
 #include <functional>
 
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::at;
-using test::countLinesWith;
-using test::lineWith;
-using test::printsLine;
-using test::ReportFixture;
-using test::takeoffRow;
 
 std::vector<std::string> printTrim(ReportFixture& fixture, std::uint16_t mask = InteriorTrimBit)
 {
-    return test::runSections(fixture, mask, {PrintInteriorTrim});
+    return runSections(fixture, mask, {PrintInteriorTrim});
 }
 
 std::string feet(std::string_view quantity, std::string_view item, std::string_view markAndNote)
@@ -55,7 +48,7 @@ TEST(PrintInteriorTrim, BaseLines)
         {"2nd floor: 20 knee + 10 extra + 127.5 + 170 + 0.5 floored, 328",
          [](EstimateSpecs& s) {
              s.Stories = 2;
-             s.BaseMould2 = test::stored("2-1/4 RANCH BASE");
+             s.BaseMould2 = stored("2-1/4 RANCH BASE");
              s.KneeWallFeet = 20;
              s.ExtraBaseFeet2 = 10;
              s.ExtWallFeet2 = 150;
@@ -77,7 +70,7 @@ TEST(PrintInteriorTrim, BaseLines)
          feet(" 0", "3-1/4 COLONIAL BASE", " (1st floor)"), feet(" 65534", "3-1/4 COLONIAL BASE", " (Base 2fl.)")},
         {"an empty base text prints the line with no item",
          [](EstimateSpecs& s) {
-             s.BaseMould = test::stored("");
+             s.BaseMould = stored("");
              s.ExtWallFeet = 100;
          },
          feet(" 85", "", " (1st floor)"), ""},
@@ -85,7 +78,7 @@ TEST(PrintInteriorTrim, BaseLines)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
-        fixture.estimate = test::finishBaseEstimate();
+        fixture.estimate = finishBaseEstimate();
         c.change(fixture.estimate.Specs);
         const auto lines = printTrim(fixture);
         ASSERT_GE(lines.size(), 5u);
@@ -113,7 +106,7 @@ TEST(PrintInteriorTrim, AreaLines)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.a1) + " + " + std::to_string(c.a2) + ", stories " + std::to_string(c.stories));
         ReportFixture fixture;
-        fixture.estimate = test::finishBaseEstimate();
+        fixture.estimate = finishBaseEstimate();
         fixture.estimate.Specs.HeatedArea = static_cast<std::int16_t>(c.a1);
         fixture.estimate.Specs.HeatedArea2 = static_cast<std::int16_t>(c.a2);
         fixture.estimate.Specs.Stories = static_cast<std::int16_t>(c.stories);
@@ -141,7 +134,7 @@ TEST(PrintInteriorTrim, OneByTwoCleatsTakeSlot93TheirOwnWay)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.percent) + " %, stories " + std::to_string(c.stories));
         ReportFixture fixture;
-        fixture.estimate = test::finishBaseEstimate();
+        fixture.estimate = finishBaseEstimate();
         fixture.estimate.Specs.HeatedArea = 1500;
         fixture.estimate.Specs.HeatedArea2 = static_cast<std::int16_t>(c.stories == 2 ? 1000 : 0);
         fixture.estimate.Specs.Stories = static_cast<std::int16_t>(c.stories);
@@ -165,15 +158,15 @@ TEST(PrintInteriorTrim, OneByTwoCleatsArePricedAtTheirLength)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.percent);
         ReportFixture fixture;
-        fixture.estimate = test::finishBaseEstimate();
-        fixture.prices = test::priceTables(test::finishPriceItems());
+        fixture.estimate = finishBaseEstimate();
+        fixture.prices = priceTables(finishPriceItems());
         fixture.setAdjustment(93, c.percent);
         const auto lines = printTrim(fixture, InteriorTrimBit | PricesBit);
         const std::string cleats = lineWith(lines, "1X2 #2 SPRUCE");
         const auto where = std::find(lines.begin(), lines.end(), cleats);
         ASSERT_NE(where, lines.end());
         ASSERT_NE(where + 1, lines.end());
-        EXPECT_EQ(*(where + 1), test::priceRow("S12", "1X2 SPRUCE PER FT", "0.25", c.extended));
+        EXPECT_EQ(*(where + 1), priceRow("S12", "1X2 SPRUCE PER FT", "0.25", c.extended));
     }
 }
 
@@ -181,19 +174,19 @@ TEST(PrintInteriorTrim, OneByTwoCleatsArePricedAtTheirLength)
 TEST(PrintInteriorTrim, PricedTwoStorySection)
 {
     ReportFixture fixture;
-    fixture.estimate = test::finishBaseEstimate();
+    fixture.estimate = finishBaseEstimate();
     EstimateSpecs& s = fixture.estimate.Specs;
     s.Stories = 2;
     s.ExtWallFeet = 200;
     s.IntWallFeet = 150;  // 425
-    s.BaseMould2 = test::stored("2-1/4 RANCH BASE");
+    s.BaseMould2 = stored("2-1/4 RANCH BASE");
     s.KneeWallFeet = 20;
     s.ExtraBaseFeet2 = 10;
     s.ExtWallFeet2 = 150;
     s.IntWallFeet2 = 100;  // 328
     s.HeatedArea = 1500;
     s.HeatedArea2 = 1000;  // 151, 200, 60, 50
-    fixture.prices = test::priceTables(test::finishPriceItems());
+    fixture.prices = priceTables(finishPriceItems());
     const auto lines = printTrim(fixture, InteriorTrimBit | PricesBit);
     // 425 x .62 = 263.50; 328 x .48 = 157.44; 151 x .95 = 143.45; 200 x .22 = 44.00;
     // 50 x .45 = 22.50; 64 x .25 = 16.00; together 646.89.
@@ -201,31 +194,31 @@ TEST(PrintInteriorTrim, PricedTwoStorySection)
         at(29, "INTERIOR TRIM"),
         "",
         feet(" 425", "3-1/4 COLONIAL BASE", " (1st floor)"),
-        test::priceRow("B314", "COLONIAL BASE", "0.62", "263.50"),
+        priceRow("B314", "COLONIAL BASE", "0.62", "263.50"),
         "",
         feet(" 328", "2-1/4 RANCH BASE", " (Base 2fl.)"),
-        test::priceRow("B214", "", "0.48", "157.44"),
+        priceRow("B214", "", "0.48", "157.44"),
         "",
         feet(" 151", "1X12 #2 SPRUCE", " (Shelving)"),
-        test::priceRow("S112", "1X12 SPRUCE PER FT", "0.95", "143.45"),
+        priceRow("S112", "1X12 SPRUCE PER FT", "0.95", "143.45"),
         "",
         feet(" 200", "FIR SHOE MOULD", " (Int. Trim)"),
-        test::priceRow("SHOE", "SHOE MOULD", "0.22", "44.00"),
+        priceRow("SHOE", "SHOE MOULD", "0.22", "44.00"),
         "",
         feet(" 60", "1-3/8 FIR FULL ROUND", " (Closet Rod)"),
         "",
         feet(" 50", "1X6 #2 SPRUCE", " (Closet Cleats)"),
-        test::priceRow("S16", "1X6 SPRUCE PER FT", "0.45", "22.50"),
+        priceRow("S16", "1X6 SPRUCE PER FT", "0.45", "22.50"),
         "",
         feet(" 64", "1X2 #2 SPRUCE", " (Closet Cleats)"),
-        test::priceRow("S12", "1X2 SPRUCE PER FT", "0.25", "16.00"),
+        priceRow("S12", "1X2 SPRUCE PER FT", "0.25", "16.00"),
         "",
         std::string(80, '-'),
         at(69, "    646.89", at(20, "Sub Total for INTERIOR TRIM")),
         std::string(80, '-'),
         "",
     };
-    EXPECT_TRUE(test::sameLines(expected, lines));
+    EXPECT_TRUE(sameLines(expected, lines));
     EXPECT_EQ(fixture.state.LineCount, 20 + 2 + 6 * 3 + 2 + 5);
 }
 
@@ -234,12 +227,12 @@ TEST(PrintInteriorTrim, PricedTwoStorySection)
 TEST(PrintInteriorTrim, EmptyBaseTextGetsNoPriceLine)
 {
     ReportFixture fixture;
-    fixture.estimate = test::finishBaseEstimate();
-    fixture.estimate.Specs.BaseMould = test::stored("");
+    fixture.estimate = finishBaseEstimate();
+    fixture.estimate.Specs.BaseMould = stored("");
     fixture.estimate.Specs.ExtWallFeet = 100;
-    auto items = test::finishPriceItems();
-    items.insert(items.begin(), test::samePriceItem("", "BLANK", "1.00", "BLANK ITEM"));
-    fixture.prices = test::priceTables(items);
+    auto items = finishPriceItems();
+    items.insert(items.begin(), samePriceItem("", "BLANK", "1.00", "BLANK ITEM"));
+    fixture.prices = priceTables(items);
     const auto lines = printTrim(fixture, InteriorTrimBit | PricesBit);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[2], feet(" 85", "", " (1st floor)"));
@@ -249,10 +242,10 @@ TEST(PrintInteriorTrim, EmptyBaseTextGetsNoPriceLine)
 
 TEST(PrintInteriorTrim, WithoutItsBitNothingPrintsButTheAdjustmentsAreLoaded)
 {
-    test::ScratchFolder scratch;
-    scratch.write("qvdata04.dat", test::adjustmentsFile(93, 10));
+    ScratchFolder scratch;
+    scratch.write("qvdata04.dat", adjustmentsFile(93, 10));
     ReportFixture fixture;
-    fixture.estimate = test::finishBaseEstimate();
+    fixture.estimate = finishBaseEstimate();
     fixture.adjustments = FormulaAdjustments{};
     ReportContext report = fixture.context(static_cast<std::uint16_t>(2047 & ~InteriorTrimBit));
     report.folder = &scratch.folder();
@@ -264,4 +257,4 @@ TEST(PrintInteriorTrim, WithoutItsBitNothingPrintsButTheAdjustmentsAreLoaded)
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

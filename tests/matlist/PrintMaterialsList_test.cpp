@@ -2,36 +2,32 @@
 
 #include "matlist/framing_grades.h"
 
-#include "support/matlist_fixtures.h"
+#include "support/matlist_run.h"
 #include "support/refdata_builders.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::ReportFixture;
-using test::sameLines;
-using test::MaterialsListRun;
 
 TEST(MaterialsListGolden, WholeDocuments)
 {
     struct Case { const char* name; const char* golden; EstimateRecord estimate; std::uint16_t mask;
                   std::vector<std::pair<int, int>> adjustments; bool customerZero; };
     const Case cases[] = {
-        {"crawl space with sills, girders, joists and prices", "crawl_space_priced.txt", test::crawlSpaceEstimate(),
+        {"crawl space with sills, girders, joists and prices", "crawl_space_priced.txt", crawlSpaceEstimate(),
          FirstFloorFloorBit | SpecificationsBit | PricesBit, {{10, 10}}, false},
         {"a mark that changes nothing still brings the footnote to the page break", "footnote_at_page_break.txt",
-         test::crawlSpaceEstimate(), FirstFloorFloorBit | SpecificationsBit | PricesBit, {{10, 10}, {94, 5}}, false},
-        {"slab house prints no floor system", "slab_house.txt", test::slabEstimate(),
+         crawlSpaceEstimate(), FirstFloorFloorBit | SpecificationsBit | PricesBit, {{10, 10}, {94, 5}}, false},
+        {"slab house prints no floor system", "slab_house.txt", slabEstimate(),
          FirstFloorFloorBit | SpecificationsBit | PricesBit, {}, false},
-        {"I-joist floor on a foundation wall", "i_joist_floor.txt", test::iJoistEstimate(), FirstFloorFloorBit,
+        {"I-joist floor on a foundation wall", "i_joist_floor.txt", iJoistEstimate(), FirstFloorFloorBit,
          {{11, 10}, {14, -15}}, false},
-        {"customer 0 prints the company as customer", "company_as_customer.txt", test::crawlSpaceEstimate(),
+        {"customer 0 prints the company as customer", "company_as_customer.txt", crawlSpaceEstimate(),
          FirstFloorFloorBit, {}, true},
-        {"mask 0 prints the page header alone", "mask_0.txt", test::crawlSpaceEstimate(), 0, {}, false},
-        {"mask 512 prints specifications and no heading", "mask_512.txt", test::crawlSpaceEstimate(), SpecificationsBit, {},
+        {"mask 0 prints the page header alone", "mask_0.txt", crawlSpaceEstimate(), 0, {}, false},
+        {"mask 512 prints specifications and no heading", "mask_512.txt", crawlSpaceEstimate(), SpecificationsBit, {},
          false},
     };
     for (const auto& c : cases) {
@@ -42,7 +38,7 @@ TEST(MaterialsListGolden, WholeDocuments)
             run.fixture.estimate.CustomerNumber = 0;
         run.fixture.setAdjustments(c.adjustments);
         EXPECT_EQ(run.print(c.mask), MaterialsListResult::Printed);
-        EXPECT_TRUE(test::matchesGolden(c.golden, run.fixture.lines()));
+        EXPECT_TRUE(matchesGolden(c.golden, run.fixture.lines()));
         EXPECT_EQ(run.fixture.printer.documentsEnded(), 1);
         EXPECT_FALSE(run.fixture.state.AdjustedOnPage);
         EXPECT_TRUE(run.messages.empty());
@@ -64,7 +60,7 @@ TEST(MaterialsList, EverySecondCopyStartsAtPageOne)
     const std::uint16_t mask = FirstFloorFloorBit | SpecificationsBit | PricesBit;
     run.print(mask);
     run.print(mask);
-    EXPECT_TRUE(test::matchesGolden("crawl_space_priced.txt", run.fixture.lines()));
+    EXPECT_TRUE(matchesGolden("crawl_space_priced.txt", run.fixture.lines()));
     EXPECT_EQ(run.fixture.printer.documentsEnded(), 2);
 }
 
@@ -72,10 +68,10 @@ TEST(MaterialsList, AdjustmentsAreReadFromTheirFileWhenNotLoaded)
 {
     MaterialsListRun run;
     run.fixture.adjustments = FormulaAdjustments{};
-    run.scratch.write("qvdata04.dat", test::adjustmentsFile(10, 10));
+    run.scratch.write("qvdata04.dat", adjustmentsFile(10, 10));
     run.print(FirstFloorFloorBit | SpecificationsBit | PricesBit);
     EXPECT_TRUE(run.fixture.adjustments.Loaded);
-    EXPECT_TRUE(test::matchesGolden("crawl_space_priced.txt", run.fixture.lines()));
+    EXPECT_TRUE(matchesGolden("crawl_space_priced.txt", run.fixture.lines()));
 }
 
 TEST(MaterialsList, MissingPriceListPrintsNothingAndSaysSo)
@@ -95,8 +91,8 @@ TEST(MaterialsList, PriceListOf1401LinesLoads1400AndSaysSo)
     MaterialsListRun run;
     std::string file;
     for (int i = 1; i <= 1401; ++i)
-        file += test::priceLine({"ITEM " + std::to_string(i), "S", {"1", "1", "1", "1", "1"}, ""});
-    run.scratch.write("qvdata03.db", test::bytesOf(file));
+        file += priceLine({"ITEM " + std::to_string(i), "S", {"1", "1", "1", "1", "1"}, ""});
+    run.scratch.write("qvdata03.db", bytesOf(file));
     EXPECT_EQ(run.print(FirstFloorFloorBit | PricesBit), MaterialsListResult::Printed);
     EXPECT_EQ(run.fixture.prices.PriceCount, 1400);
     EXPECT_EQ(run.messages.size(), 1u);
@@ -106,7 +102,7 @@ TEST(MaterialsList, PriceListOf1401LinesLoads1400AndSaysSo)
 TEST(MaterialsList, WithoutPriceBitNoPriceLinesEvenWhenLoaded)
 {
     MaterialsListRun run;
-    run.fixture.prices = test::priceTables(test::samplePriceItems());
+    run.fixture.prices = priceTables(samplePriceItems());
     run.fixture.setAdjustment(10, 10);
     run.print(FirstFloorFloorBit);
     for (const auto& line : run.fixture.lines()) {
@@ -119,7 +115,7 @@ TEST(MaterialsList, WithoutPriceBitNoPriceLinesEvenWhenLoaded)
 TEST(MaterialsList, NoMatchingItemLeavesNoGrandTotal)
 {
     MaterialsListRun run;
-    run.scratch.write("qvdata03.db", test::bytesOf(test::priceLine(test::samePriceItem("NOTHING LIKE IT", "S", "1", ""))));
+    run.scratch.write("qvdata03.db", bytesOf(priceLine(samePriceItem("NOTHING LIKE IT", "S", "1", ""))));
     run.print(FirstFloorFloorBit | PricesBit);
     EXPECT_EQ(run.fixture.state.GrandTotal, 0);
     for (const auto& line : run.fixture.lines())
@@ -140,24 +136,24 @@ TEST(MaterialsList, GrandTotalLineAfterABreakAndWideFiguresWhole)
         SCOPED_TRACE(c.name);
         MaterialsListRun run;
         run.scratch.write("qvdata03.db",
-                          test::bytesOf(test::priceLine({"3/4 T&G OSB", "OSB", {c.price, c.price, "", "", ""}, ""})));
+                          bytesOf(priceLine({"3/4 T&G OSB", "OSB", {c.price, c.price, "", "", ""}, ""})));
         run.print(FirstFloorFloorBit | PricesBit);
         const std::string figure = c.figure;
         const int start = 79 - static_cast<int>(figure.size());
         const std::vector<std::string> tail{
             rule,
-            test::at(start, figure, test::at(20, "Sub Total for 1st FLOOR - FLOOR SYSTEM")),
+            at(start, figure, at(20, "Sub Total for 1st FLOOR - FLOOR SYSTEM")),
             rule,
             "",
             "<FF>",
-            test::at(74, "Page:2", "12-19-2026"),
+            at(74, "Page:2", "12-19-2026"),
             rule,
             "     PLAN NUMBER:    A-1001",
             "     DESCRIPTION:    1S Crawl W/ Att Garage",
             rule,
             "",
             "",
-            test::at(start, figure, test::at(20, "GRAND TOTAL ----------------")),
+            at(start, figure, at(20, "GRAND TOTAL ----------------")),
             rule,
             "",
         };
@@ -188,9 +184,9 @@ TEST(MaterialsList, PrinterFailureInThePageHeaderEndsTheCopy)
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test
 
-namespace qv {
+namespace qv::test {
 namespace {
 
 TEST(MaterialsList, FinishSectionsOnSlabOnlyWhenFinished)
@@ -206,9 +202,9 @@ TEST(MaterialsList, FinishSectionsOnSlabOnlyWhenFinished)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EstimateRecord estimate = test::slabEstimate();
+        EstimateRecord estimate = slabEstimate();
         estimate.CheckFlags = c.flags;
-        estimate.Specs.FinishOption = test::stored(c.finish);
+        estimate.Specs.FinishOption = stored(c.finish);
         EXPECT_EQ(FinishSectionsPrint(estimate), c.prints);
     }
 }
@@ -216,8 +212,8 @@ TEST(MaterialsList, FinishSectionsOnSlabOnlyWhenFinished)
 TEST(FramingGradeNames, FirstFourEntriesOfListZero)
 {
     std::vector<PickListItem> items{
-        {1, test::stored("3/4 T&G OSB", 24), 0}, {0, test::stored("#2 SYP", 24), -1}, {0, test::stored("#2 SPF", 24), 0},
-        {2, test::stored("#2 SYP", 24), 0},      {0, test::stored("#2 HEM-FIR", 24), 0},
+        {1, stored("3/4 T&G OSB", 24), 0}, {0, stored("#2 SYP", 24), -1}, {0, stored("#2 SPF", 24), 0},
+        {2, stored("#2 SYP", 24), 0},      {0, stored("#2 HEM-FIR", 24), 0},
     };
     EXPECT_EQ(FramingGradeNamesFrom(items), (FramingGradeNames{"#2 SYP", "#2 SPF", "#2 HEM-FIR", ""}));
 }
@@ -238,4 +234,4 @@ TEST(MaterialsList, OneStoryPrintsNoSecondFloorWhateverTheMask)
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

@@ -7,17 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::priceTables;
-using test::roofPriceItems;
-using test::roofSection;
-using test::RoofFixture;
-using test::sameLines;
-using test::stored;
 
 enum RoofType { Gable = 1, GableWithValley = 2, Hip = 3, HipWithValley = 4, Shed = 5 };
 enum RafterSize { Size2x6 = 0, Size2x8 = 1, Size2x10 = 2, Size2x12 = 3 };
@@ -68,8 +62,7 @@ void hipRoofWithValleys(RoofFixture& roof)
     EstimateSpecs& specs = roof.specs();
     specs.FasciaSize = stored("2X6");
     specs.FasciaFeet = 200;
-    specs.RoofingNo = 3;
-    specs.Roofing = stored(test::RoofPickTexts::Architectural);
+    choose(specs.RoofingNo, specs.Roofing, 3, RoofPickTexts::Architectural);
 }
 
 void twoPieceRafters(RoofFixture& roof)
@@ -84,8 +77,7 @@ void twoPieceRafters(RoofFixture& roof)
     specs.GableArea = 200;
     specs.WallCoverNo = 5;
     specs.RoofArea = 2600;
-    specs.RoofingNo = 4;
-    specs.Roofing = stored(test::RoofPickTexts::Metal);
+    choose(specs.RoofingNo, specs.Roofing, 4, RoofPickTexts::Metal);
 }
 
 void mixedGradesAndSizes(RoofFixture& roof)
@@ -146,6 +138,8 @@ const RoofGoldenCase RoofGoldenCases[] = {
      .lineCount = 25, .adjustedOnPage = true},
 };
 
+void PrintTo(const RoofGoldenCase& c, std::ostream* out) { *out << c.golden; }
+
 class PrintRoofSystemGoldenText : public ::testing::TestWithParam<RoofGoldenCase> {};
 
 TEST_P(PrintRoofSystemGoldenText, MatchesAndLeavesTheState)
@@ -155,7 +149,7 @@ TEST_P(PrintRoofSystemGoldenText, MatchesAndLeavesTheState)
     c.build(roof);
     if (c.priced)
         roof.report.prices = priceTables(roofPriceItems());
-    EXPECT_TRUE(test::matchesGolden(c.golden, roof.run(c.priced ? RoofSystemBit | PricesBit : RoofSystemBit)));
+    EXPECT_TRUE(matchesGolden(c.golden, roof.run(c.priced ? RoofSystemBit | PricesBit : RoofSystemBit)));
     const ReportState& state = roof.report.state;
     if (c.sectionTotal) {
         EXPECT_EQ(state.SectionTotal, *c.sectionTotal);
@@ -209,8 +203,8 @@ TEST(PrintRoofSystemGolden, SectionsWithCodesOutOfRangeInTheFileAreSkipped)
     good.estimate().RoofSections[1] = RoofSection{};
     EXPECT_TRUE(sameLines(good.run(), printed));
     EXPECT_FALSE(sameLines(expected, printed));
-    EXPECT_NE(test::lineWithNote(printed, "(Roof Bracing)"), "");
+    EXPECT_NE(lineWithNote(printed, "(Roof Bracing)"), "");
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

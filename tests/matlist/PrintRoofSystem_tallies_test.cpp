@@ -7,10 +7,8 @@
 #include <cmath>
 #include <vector>
 
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::roofSection;
 
 TEST(RoofTallies, RafterLengthsAndBoardsByPitchAndRun)
 {
@@ -202,4 +200,4 @@ TEST(RoofTallies, TalliesPastTheSixteenBitLimitKeepCounting)
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

@@ -5,14 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::lineWithNote;
-using test::roofSection;
-using test::RoofFixture;
-using test::stored;
-using test::takeoffRow;
 
 TEST(PrintRoofSystem, GableSheathingByKindAndArea)
 {
@@ -26,22 +20,22 @@ TEST(PrintRoofSystem, GableSheathingByKindAndArea)
     };
     const Case cases[] = {
         {"29 sq ft: floor(31.9 / 32 + 0.5) = 1", 29, 3, 0, 0,
-         takeoffRow(" 1 pcs.", "4X8- 1/2 REG. INS. BD.", ' ', "(Gable Sheathing)")},
+         takeoffRow(" 1 pcs.", "4X8- 1/2 REG. INS. BD.", " (Gable Sheathing)")},
         {"14 sq ft: 0 sheets still print", 14, 3, 0, 0,
-         takeoffRow(" 0 pcs.", "4X8- 1/2 REG. INS. BD.", ' ', "(Gable Sheathing)")},
+         takeoffRow(" 0 pcs.", "4X8- 1/2 REG. INS. BD.", " (Gable Sheathing)")},
         {"no area, no line", 0, 3, 0, 0, ""},
         {"regular board has no slot: never adjusted, no mark", 320, 3, 0, 10,
-         takeoffRow(" 11 pcs.", "4X8- 1/2 REG. INS. BD.", ' ', "(Gable Sheathing)")},
+         takeoffRow(" 11 pcs.", "4X8- 1/2 REG. INS. BD.", " (Gable Sheathing)")},
         {"wall cover 4 takes the wall sheathing", 320, 4, 0, 0,
-         takeoffRow(" 11 pcs.", "4X8-1/2 OSB", ' ', "(Gable Sheathing)")},
+         takeoffRow(" 11 pcs.", "4X8-1/2 OSB", " (Gable Sheathing)")},
         {"wall cover 5 takes the wall sheathing", 150, 5, 0, 0,
-         takeoffRow(" 5 pcs.", "4X8-1/2 OSB", ' ', "(Gable Sheathing)")},
+         takeoffRow(" 5 pcs.", "4X8-1/2 OSB", " (Gable Sheathing)")},
         {"brick veneer takes it whatever the wall cover", 320, 1, PlanTypeFlags::BrickVeneer, 0,
-         takeoffRow(" 11 pcs.", "4X8-1/2 OSB", ' ', "(Gable Sheathing)")},
+         takeoffRow(" 11 pcs.", "4X8-1/2 OSB", " (Gable Sheathing)")},
         {"whole-house vinyl takes it too", 320, 2, PlanTypeFlags::WholeHouseVinyl, 0,
-         takeoffRow(" 11 pcs.", "4X8-1/2 OSB", ' ', "(Gable Sheathing)")},
+         takeoffRow(" 11 pcs.", "4X8-1/2 OSB", " (Gable Sheathing)")},
         {"wall sheathing adjusted by slot 41", 320, 5, 0, 10,
-         takeoffRow(" 12 pcs.", "4X8-1/2 OSB", '*', "(Gable Sheathing)")},
+         takeoffRow(" 12 pcs.", "4X8-1/2 OSB", "*(Gable Sheathing)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,7 +55,7 @@ TEST(PrintRoofSystem, NoGableAreaLeavesNoEmptyLineForIt)
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], std::string(34, ' ') + "ROOF SYSTEM");
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2], takeoffRow(" 0 pcs.", "2X4- 16 SPF #2 SYP", ' ', "(Truss Bracing)"));
+    EXPECT_EQ(lines[2], takeoffRow(" 0 pcs.", "2X4- 16 SPF #2 SYP", " (Truss Bracing)"));
 }
 
 TEST(PrintRoofSystem, CeilingJoistsByClass)
@@ -75,17 +69,17 @@ TEST(PrintRoofSystem, CeilingJoistsByClass)
     };
     const Case cases[] = {
         {"footage 1 gives floor(1.33) = 1", {1, 0, 0, 0, 0}, {}, 0,
-         {takeoffRow(" 1 pcs.", "2X6- 8 #2 SYP", ' ', "(Ceiling Joist)")}},
+         {takeoffRow(" 1 pcs.", "2X6- 8 #2 SYP", " (Ceiling Joist)")}},
         {"footage 10 gives floor(8.8) = 8", {0, 10, 0, 0, 0}, {}, 0,
-         {takeoffRow(" 8 pcs.", "2X6- 10 #2 SYP", ' ', "(Ceiling Joist)")}},
+         {takeoffRow(" 8 pcs.", "2X6- 10 #2 SYP", " (Ceiling Joist)")}},
         {"2x6 by length, then 2x8 by length", {0, 0, 120, 0, 40}, {60, 0, 0, 0, 100}, 0,
-         {takeoffRow(" 100 pcs.", "2X6- 12 #2 SYP", ' ', "(Ceiling Joist)"),
-          takeoffRow(" 33 pcs.", "2X6- 16 #2 SYP", ' ', "(Ceiling Joist)"),
-          takeoffRow(" 50 pcs.", "2X8- 8 #2 SYP", ' ', "(Ceiling Joist)"),
-          takeoffRow(" 83 pcs.", "2X8- 16 #2 SYP", ' ', "(Ceiling Joist)")}},
+         {takeoffRow(" 100 pcs.", "2X6- 12 #2 SYP", " (Ceiling Joist)"),
+          takeoffRow(" 33 pcs.", "2X6- 16 #2 SYP", " (Ceiling Joist)"),
+          takeoffRow(" 50 pcs.", "2X8- 8 #2 SYP", " (Ceiling Joist)"),
+          takeoffRow(" 83 pcs.", "2X8- 16 #2 SYP", " (Ceiling Joist)")}},
         {"slot 42 adjusts every size and length", {0, 0, 0, 100, 0}, {0, 0, 0, 0, 100}, 10,
-         {takeoffRow(" 91 pcs.", "2X6- 14 #2 SYP", '*', "(Ceiling Joist)"),
-          takeoffRow(" 91 pcs.", "2X8- 16 #2 SYP", '*', "(Ceiling Joist)")}},
+         {takeoffRow(" 91 pcs.", "2X6- 14 #2 SYP", "*(Ceiling Joist)"),
+          takeoffRow(" 91 pcs.", "2X8- 16 #2 SYP", "*(Ceiling Joist)")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,13 +105,13 @@ TEST(PrintRoofSystem, OneCeilingJoistFootageMakesTheRoofStickFramed)
     auto lines = roof.run();
     EXPECT_EQ(lineWithNote(lines, "(Ridge)"), "");
     EXPECT_EQ(lineWithNote(lines, "(Rafter)"), "");
-    EXPECT_EQ(lineWithNote(lines, "(Truss Bracing)"), takeoffRow(" 9 pcs.", "2X4- 16 SPF #2 SYP", ' ', "(Truss Bracing)"));
+    EXPECT_EQ(lineWithNote(lines, "(Truss Bracing)"), takeoffRow(" 9 pcs.", "2X4- 16 SPF #2 SYP", " (Truss Bracing)"));
 
     roof.specs().CeilingJoist2x8Feet = {0, 0, 0, 0, 1};
     lines = roof.run();
-    EXPECT_EQ(lineWithNote(lines, "(Ridge)"), takeoffRow(" 1 pcs.", "2X8- 16 #2 SYP", ' ', "(Ridge)"));
+    EXPECT_EQ(lineWithNote(lines, "(Ridge)"), takeoffRow(" 1 pcs.", "2X8- 16 #2 SYP", " (Ridge)"));
     // 68 bracing feet from the gable and 100 ft of eaves: 4 + 9.
-    EXPECT_EQ(lineWithNote(lines, "(Roof Bracing)"), takeoffRow(" 13 pcs.", "2X4- 16 SPF #2 SYP", ' ', "(Roof Bracing)"));
+    EXPECT_EQ(lineWithNote(lines, "(Roof Bracing)"), takeoffRow(" 13 pcs.", "2X4- 16 SPF #2 SYP", " (Roof Bracing)"));
     EXPECT_EQ(lineWithNote(lines, "(Truss Bracing)"), "");
 }
 
@@ -129,10 +123,11 @@ TEST(PrintRoofSystem, RidgeHipAndRafterLinesOneSizeDeeper)
     roof.estimate().RoofSections[5] = roofSection(3, 1, 3, 2, 480, 120);
     const auto lines = roof.run();
     // Ridge 20 - 10 = 10 ft: floor(0.625 + 0.5) = 1 board of 16 ft.
-    EXPECT_EQ(lineWithNote(lines, "(Ridge)"), takeoffRow(" 1 pcs.", "2X12- 16 #2 SYP", ' ', "(Ridge)"));
-    EXPECT_EQ(lineWithNote(lines, "(Hip/Valley Rafter)"), takeoffRow(" 2 pcs.", "2X12- 16 #2 SPF", ' ', "(Hip/Valley Rafter)"));
+    EXPECT_EQ(lineWithNote(lines, "(Ridge)"), takeoffRow(" 1 pcs.", "2X12- 16 #2 SYP", " (Ridge)"));
+    EXPECT_EQ(lineWithNote(lines, "(Hip/Valley Rafter)"),
+              takeoffRow(" 2 pcs.", "2X12- 16 #2 SPF", " (Hip/Valley Rafter)"));
     // Run 10 at 6/12: sqrt(125) = 11.18 ft on 12-ft boards, floor(40 x 0.82 + 0.5) = 33.
-    EXPECT_EQ(lineWithNote(lines, "(Rafter)"), takeoffRow(" 33 pcs.", "2X10- 12 #2 SPF", ' ', "(Rafter)"));
+    EXPECT_EQ(lineWithNote(lines, "(Rafter)"), takeoffRow(" 33 pcs.", "2X10- 12 #2 SPF", " (Rafter)"));
 }
 
 TEST(PrintRoofSystem, GradeNamesComeFromTheFramingGradeList)
@@ -142,11 +137,11 @@ TEST(PrintRoofSystem, GradeNamesComeFromTheFramingGradeList)
     roof.estimate().RoofSections[0] = roofSection(2, 3, 3, 0, 120, 120);
     roof.report.grades = {"#2 SYP", "#2 SPF", "SELECT", "STRUCT #1"};
     auto lines = roof.run();
-    EXPECT_EQ(lineWithNote(lines, "(Rafter)"), takeoffRow(" 8 pcs.", "2X6- 12 STRUCT #1", ' ', "(Rafter)"));
+    EXPECT_EQ(lineWithNote(lines, "(Rafter)"), takeoffRow(" 8 pcs.", "2X6- 12 STRUCT #1", " (Rafter)"));
     // A list without that entry gives an empty name.
     roof.report.grades = {"#2 SYP", "#2 SPF", "", ""};
     lines = roof.run();
-    EXPECT_EQ(lineWithNote(lines, "(Hip/Valley Rafter)"), takeoffRow(" 1 pcs.", "2X8- 16", ' ', "(Hip/Valley Rafter)"));
+    EXPECT_EQ(lineWithNote(lines, "(Hip/Valley Rafter)"), takeoffRow(" 1 pcs.", "2X8- 16", " (Hip/Valley Rafter)"));
 }
 
 TEST(PrintRoofSystem, BracingFromEavesOrEaveRun)
@@ -161,19 +156,19 @@ TEST(PrintRoofSystem, BracingFromEavesOrEaveRun)
     };
     const Case cases[] = {
         {"eave run 40 when no eaves: E = 80, floor(7.5 + 0.5)", false, 0, 40, 0,
-         takeoffRow(" 8 pcs.", "2X4- 16 SPF #2 SYP", ' ', "(Truss Bracing)")},
+         takeoffRow(" 8 pcs.", "2X4- 16 SPF #2 SYP", " (Truss Bracing)")},
         {"eaves win over the eave run", false, 100, 40, 0,
-         takeoffRow(" 9 pcs.", "2X4- 16 SPF #2 SYP", ' ', "(Truss Bracing)")},
+         takeoffRow(" 9 pcs.", "2X4- 16 SPF #2 SYP", " (Truss Bracing)")},
         {"truss bracing adjusted by slot 46", false, 0, 40, 46,
-         takeoffRow(" 8 pcs.", "2X4- 16 SPF #2 SYP", '*', "(Truss Bracing)")},
+         takeoffRow(" 8 pcs.", "2X4- 16 SPF #2 SYP", "*(Truss Bracing)")},
         {"truss bracing ignores slot 47", false, 0, 80, 47,
-         takeoffRow(" 15 pcs.", "2X4- 16 SPF #2 SYP", ' ', "(Truss Bracing)")},
+         takeoffRow(" 15 pcs.", "2X4- 16 SPF #2 SYP", " (Truss Bracing)")},
         {"stick framed, no sections: eaves alone", true, 100, 0, 0,
-         takeoffRow(" 9 pcs.", "2X4- 16 SPF #2 SYP", ' ', "(Roof Bracing)")},
+         takeoffRow(" 9 pcs.", "2X4- 16 SPF #2 SYP", " (Roof Bracing)")},
         {"stick framed with nothing: 0 still prints", true, 0, 0, 0,
-         takeoffRow(" 0 pcs.", "2X4- 16 SPF #2 SYP", ' ', "(Roof Bracing)")},
+         takeoffRow(" 0 pcs.", "2X4- 16 SPF #2 SYP", " (Roof Bracing)")},
         {"roof bracing adjusted by slot 47", true, 0, 80, 47,
-         takeoffRow(" 16 pcs.", "2X4- 16 SPF #2 SYP", '*', "(Roof Bracing)")},
+         takeoffRow(" 16 pcs.", "2X4- 16 SPF #2 SYP", "*(Roof Bracing)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,16 +214,16 @@ TEST(PrintRoofSystem, FasciaBackingByFasciaSize)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"1X6: floor(14.5625) band pieces", "1X6", {takeoffRow(" 14 pcs.", band, ' ', "(Band, Barges)"), ""}},
+        {"1X6: floor(14.5625) band pieces", "1X6", {takeoffRow(" 14 pcs.", band, " (Band, Barges)"), ""}},
         {"1X8: 2X4 and 2X6 with an empty line between", "1X8",
-         {takeoffRow(" 8 pcs.", band, ' ', "(Band, Barges)"), "",
-          takeoffRow(" 7 pcs.", "2X6- 16 #2 SYP", ' ', "(Band, Barges)"), ""}},
-        {"2X6: blocking", "2X6", {takeoffRow(" 8 pcs.", band, ' ', "(Blocking)"), ""}},
-        {"2X8: blocking", "2X8", {takeoffRow(" 8 pcs.", band, ' ', "(Blocking)"), ""}},
+         {takeoffRow(" 8 pcs.", band, " (Band, Barges)"), "",
+          takeoffRow(" 7 pcs.", "2X6- 16 #2 SYP", " (Band, Barges)"), ""}},
+        {"2X6: blocking", "2X6", {takeoffRow(" 8 pcs.", band, " (Blocking)"), ""}},
+        {"2X8: blocking", "2X8", {takeoffRow(" 8 pcs.", band, " (Blocking)"), ""}},
         {"2X10: no line but the empty one", "2X10", {""}},
         {"lower case matches nothing", "1x6", {""}},
         {"independent tests: band and blocking, no line between", "1X6 ON 2X8",
-         {takeoffRow(" 14 pcs.", band, ' ', "(Band, Barges)"), takeoffRow(" 8 pcs.", band, ' ', "(Blocking)"), ""}},
+         {takeoffRow(" 14 pcs.", band, " (Band, Barges)"), takeoffRow(" 8 pcs.", band, " (Blocking)"), ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,9 +243,9 @@ TEST(PrintRoofSystem, FasciaBackingAdjustedBySlots48And50)
     roof.setAdjustment(49, 100);  // not read by the roof
     const std::string band = "2X4- 16 SPF #2 SYP";
     EXPECT_EQ(fasciaGroup(roof.run()),
-              (std::vector<std::string>{takeoffRow(" 12 pcs.", band, '*', "(Band, Barges)"), "",
-                                        takeoffRow(" 10 pcs.", "2X6- 16 #2 SYP", '*', "(Band, Barges)"),
-                                        takeoffRow(" 8 pcs.", band, ' ', "(Blocking)"), ""}));
+              (std::vector<std::string>{takeoffRow(" 12 pcs.", band, "*(Band, Barges)"), "",
+                                        takeoffRow(" 10 pcs.", "2X6- 16 #2 SYP", "*(Band, Barges)"),
+                                        takeoffRow(" 8 pcs.", band, " (Blocking)"), ""}));
 }
 
 TEST(PrintRoofSystem, PricedFasciaBackingKeepsOnePageBreakCallForTheGroup)
@@ -258,7 +253,7 @@ TEST(PrintRoofSystem, PricedFasciaBackingKeepsOnePageBreakCallForTheGroup)
     RoofFixture roof;
     roof.specs().FasciaFeet = 100;
     roof.specs().FasciaSize = stored("1X8 2X6");
-    roof.report.prices = test::priceTables({
+    roof.report.prices = priceTables({
         {"2X4- 16 SPF #2 SYP", "2416SPF", {"6.25", "6.00", "5.75", "5.50", "5.25"}, "2X4 16' SPF"},
         {"2X6- 16 #2 SYP", "2616", {"7.00", "6.75", "6.50", "6.25", "6.00"}, "2X6 16' #2 SYP"},
     });
@@ -266,12 +261,12 @@ TEST(PrintRoofSystem, PricedFasciaBackingKeepsOnePageBreakCallForTheGroup)
     // Each price line follows its own takeoff line; the empty lines are the 1X8 pair's call
     // and the call that closes the group, none after the second band line by itself.
     EXPECT_EQ(fasciaGroup(roof.run(RoofSystemBit | PricesBit)),
-              (std::vector<std::string>{takeoffRow(" 8 pcs.", band, ' ', "(Band, Barges)"),
-                                        test::priceRow("2416SPF", "2X4 16' SPF", "6.25", "50.00"), "",
-                                        takeoffRow(" 7 pcs.", "2X6- 16 #2 SYP", ' ', "(Band, Barges)"),
-                                        test::priceRow("2616", "2X6 16' #2 SYP", "7.00", "49.00"),
-                                        takeoffRow(" 8 pcs.", band, ' ', "(Blocking)"),
-                                        test::priceRow("2416SPF", "2X4 16' SPF", "6.25", "50.00"), ""}));
+              (std::vector<std::string>{takeoffRow(" 8 pcs.", band, " (Band, Barges)"),
+                                        priceRow("2416SPF", "2X4 16' SPF", "6.25", "50.00"), "",
+                                        takeoffRow(" 7 pcs.", "2X6- 16 #2 SYP", " (Band, Barges)"),
+                                        priceRow("2616", "2X6 16' #2 SYP", "7.00", "49.00"),
+                                        takeoffRow(" 8 pcs.", band, " (Blocking)"),
+                                        priceRow("2416SPF", "2X4 16' SPF", "6.25", "50.00"), ""}));
     // 18 + title 2 + truss bracing 3 (0 pieces, priced 0.00) + group 7 (three price lines,
     // two calls) + sheathing, clips, felt, roofing, edge 2 each + sub total 5.
     EXPECT_EQ(roof.report.state.LineCount, 45);
@@ -309,7 +304,7 @@ TEST(PrintRoofSystem, SheathingAndClipsByRoofArea)
     }
     RoofFixture roof;
     roof.specs().RoofArea = 2000;
-    EXPECT_EQ(lineWithNote(roof.run(), "(Roof Sheathing)"), takeoffRow(" 69 pcs.", "1/2 CDX", ' ', "(Roof Sheathing)"));
+    EXPECT_EQ(lineWithNote(roof.run(), "(Roof Sheathing)"), takeoffRow(" 69 pcs.", "1/2 CDX", " (Roof Sheathing)"));
 }
 
 TEST(PrintRoofSystem, FeltRollsRoundUpForEveryRoofArea)
@@ -321,11 +316,11 @@ TEST(PrintRoofSystem, FeltRollsRoundUpForEveryRoofArea)
         std::string expected;
     };
     const Case cases[] = {
-        {"2000 sq ft: 5 rolls of #15", 2000, 1, takeoffRow(" 5 ea.", "#15 FELT ROLL", ' ', "(Underlay-Roof)")},
-        {"2001 sq ft: 6 rolls", 2001, 1, takeoffRow(" 6 ea.", "#15 FELT ROLL", ' ', "(Underlay-Roof)")},
-        {"0 sq ft: 0 rolls", 0, 1, takeoffRow(" 0 ea.", "#15 FELT ROLL", ' ', "(Underlay-Roof)")},
-        {"no roofing chosen counts as bundles", 401, 0, takeoffRow(" 2 ea.", "#15 FELT ROLL", ' ', "(Underlay-Roof)")},
-        {"roofing by the square: 10 rolls of #30", 2000, 4, takeoffRow(" 10 ea.", "#30 FELT ROLL", ' ', "(Underlay-Roof)")},
+        {"2000 sq ft: 5 rolls of #15", 2000, 1, takeoffRow(" 5 ea.", "#15 FELT ROLL", " (Underlay-Roof)")},
+        {"2001 sq ft: 6 rolls", 2001, 1, takeoffRow(" 6 ea.", "#15 FELT ROLL", " (Underlay-Roof)")},
+        {"0 sq ft: 0 rolls", 0, 1, takeoffRow(" 0 ea.", "#15 FELT ROLL", " (Underlay-Roof)")},
+        {"no roofing chosen counts as bundles", 401, 0, takeoffRow(" 2 ea.", "#15 FELT ROLL", " (Underlay-Roof)")},
+        {"roofing by the square: 10 rolls of #30", 2000, 4, takeoffRow(" 10 ea.", "#30 FELT ROLL", " (Underlay-Roof)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -358,14 +353,16 @@ TEST(PrintRoofSystem, RoofingAndRoofEdgeByRoofingChoice)
         std::string roofingLine;
         std::string edgeLine;  // empty: none
     };
-    const std::string edge = takeoffRow(" 12 pcs.", "10 ft. GALV.-STYLE T", ' ', "(Roof Edge)");
+    const std::string edge = takeoffRow(" 12 pcs.", "10 ft. GALV.-STYLE T", " (Roof Edge)");
     const Case cases[] = {
         {"choice 1: 3 bundles a square of 90", 1, "25 YR. 3-TAB",
-         takeoffRow(" 67 bdls.", "25 YR. 3-TAB ROOFING", ' ', "(Shingles)"), edge},
-        {"choice 2: 3 bundles", 2, "25 YR. 3-TAB", takeoffRow(" 67 bdls.", "25 YR. 3-TAB ROOFING", ' ', "(Shingles)"), edge},
-        {"choice 3: 4 bundles", 3, "ARCH. 30 YR.", takeoffRow(" 89 bdls.", "ARCH. 30 YR. ROOFING", ' ', "(Shingles)"), edge},
-        {"no choice: bundles", 0, "25 YR. 3-TAB", takeoffRow(" 67 bdls.", "25 YR. 3-TAB ROOFING", ' ', "(Shingles)"), edge},
-        {"choice 4: squares, no roof edge", 4, "METAL 26 GA.", takeoffRow(" 22 Sqr.", "METAL 26 GA.", ' ', "(Roof Cover)"),
+         takeoffRow(" 67 bdls.", "25 YR. 3-TAB ROOFING", " (Shingles)"), edge},
+        {"choice 2: 3 bundles", 2, "25 YR. 3-TAB",
+         takeoffRow(" 67 bdls.", "25 YR. 3-TAB ROOFING", " (Shingles)"), edge},
+        {"choice 3: 4 bundles", 3, "ARCH. 30 YR.",
+         takeoffRow(" 89 bdls.", "ARCH. 30 YR. ROOFING", " (Shingles)"), edge},
+        {"no choice: bundles", 0, "25 YR. 3-TAB", takeoffRow(" 67 bdls.", "25 YR. 3-TAB ROOFING", " (Shingles)"), edge},
+        {"choice 4: squares, no roof edge", 4, "METAL 26 GA.", takeoffRow(" 22 Sqr.", "METAL 26 GA.", " (Roof Cover)"),
          ""},
     };
     for (const auto& c : cases) {
@@ -396,13 +393,13 @@ TEST(PrintRoofSystem, WallSheathingFeltAndSquaresArePricedByTheirOwnKeys)
     roof.specs().WallCoverNo = 5;
     roof.specs().RoofArea = 2000;
     roof.specs().RoofingNo = 4;
-    roof.specs().Roofing = stored(test::RoofPickTexts::Metal);
-    roof.report.prices = test::priceTables({
-        test::samePriceItem("4X8-1/2 OSB", "OSB12", "12.00", "1/2 OSB 4X8"),
-        test::samePriceItem("#30 FELT ROLL", "FELT30", "30.00", "#30 FELT"),
+    roof.specs().Roofing = stored(RoofPickTexts::Metal);
+    roof.report.prices = priceTables({
+        samePriceItem("4X8-1/2 OSB", "OSB12", "12.00", "1/2 OSB 4X8"),
+        samePriceItem("#30 FELT ROLL", "FELT30", "30.00", "#30 FELT"),
         // Squares are priced by the roofing name alone, never with " ROOFING".
-        test::samePriceItem("METAL 26 GA. ROOFING", "DECOY", "1.00", "WRONG ITEM"),
-        test::samePriceItem("METAL 26 GA.", "MET26", "80.00", "METAL 26 GA PER SQ"),
+        samePriceItem("METAL 26 GA. ROOFING", "DECOY", "1.00", "WRONG ITEM"),
+        samePriceItem("METAL 26 GA.", "MET26", "80.00", "METAL 26 GA PER SQ"),
     });
     const auto lines = roof.run(RoofSystemBit | PricesBit);
     const auto priceLineAfter = [&lines](std::string_view note) {
@@ -412,9 +409,9 @@ TEST(PrintRoofSystem, WallSheathingFeltAndSquaresArePricedByTheirOwnKeys)
         }
         return std::string("no line with ") + std::string(note);
     };
-    EXPECT_EQ(priceLineAfter("(Gable Sheathing)"), test::priceRow("OSB12", "1/2 OSB 4X8", "12.00", "132.00"));
-    EXPECT_EQ(priceLineAfter("(Underlay-Roof)"), test::priceRow("FELT30", "#30 FELT", "30.00", "300.00"));
-    EXPECT_EQ(priceLineAfter("(Roof Cover)"), test::priceRow("MET26", "METAL 26 GA PER SQ", "80.00", "1,760.00"));
+    EXPECT_EQ(priceLineAfter("(Gable Sheathing)"), priceRow("OSB12", "1/2 OSB 4X8", "12.00", "132.00"));
+    EXPECT_EQ(priceLineAfter("(Underlay-Roof)"), priceRow("FELT30", "#30 FELT", "30.00", "300.00"));
+    EXPECT_EQ(priceLineAfter("(Roof Cover)"), priceRow("MET26", "METAL 26 GA PER SQ", "80.00", "1,760.00"));
     EXPECT_EQ(roof.report.state.GrandTotal, 2192.0);
 }
 
@@ -427,4 +424,4 @@ TEST(PrintRoofSystem, MaskWithoutTheRoofBitPrintsNothing)
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

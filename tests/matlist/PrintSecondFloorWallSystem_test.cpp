@@ -1,6 +1,6 @@
 #include "matlist/sections.h"
 
-#include "support/matlist_fixtures.h"
+#include "support/matlist_run.h"
 #include "support/walls_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +8,8 @@
 #include <functional>
 #include <regex>
 
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::at;
-using test::countLinesWith;
-using test::printsLine;
-using test::ReportFixture;
-using test::runSections;
-using test::stored;
-using test::takeoffRow;
 
 constexpr std::uint16_t WallsAndUpperFloors = FirstFloorWallBit | SecondFloorFloorBit | SecondFloorWallBit;
 
@@ -26,17 +18,11 @@ std::vector<std::string> printWalls(ReportFixture& fixture, std::uint16_t mask =
     return runSections(fixture, mask, {PrintSecondFloorWallSystem});
 }
 
-void setBracing(EstimateRecord& e, int choice, std::string_view text)
-{
-    e.Specs.BracingNo = static_cast<std::int16_t>(choice);
-    e.Specs.Bracing = stored(text);
-}
-
 // The two-story crawl's upper floor: 2X6-92 5/8 studs, 140 ft outside, 100 ft inside,
 // 4 corners, corner sheets of 1/2 CDX, 7/16 OSB sheathing.
 TEST(PrintSecondFloorWallSystem, WorkedExamples)
 {
-    const std::vector<test::WorkedExample> examples = {
+    const std::vector<WorkedExample> examples = {
         {"2X6 92 5/8 with corner sheets: 2X4 interior studs, 9 ft wall, 8 ft OSB sheets", [](EstimateRecord&) {},
          {at(30, "2nd FLOOR - WALL SYSTEM"),
           takeoffRow(" 154 ea.", "2X6-92 5/8 INCH SPF STUDS", " (Wall Studs Ext)"),
@@ -48,17 +34,19 @@ TEST(PrintSecondFloorWallSystem, WorkedExamples)
           takeoffRow(" 8 pcs.", "1X4-12 #2C SYP", " (Bracing, Blk.)"),
           takeoffRow(" 35 pcs.", "4X8- 7/16 OSB", " (Wall Sheathing)")},
          {}},
-        {"let-in bracing", [](EstimateRecord& e) { setBracing(e, 1, "1X4 LET-IN BRACING"); },
+        {"let-in bracing",
+         [](EstimateRecord& e) { choose(e.Specs.BracingNo, e.Specs.Bracing, 1, "1X4 LET-IN BRACING"); },
          {takeoffRow(" 16 pcs.", "1X4 LET-IN BRACING", " (Bracing, Blk.)"),
           takeoffRow(" 39 pcs.", "4X8- 7/16 OSB", " (Wall Sheathing)")},
          {"(Corner Braces)"}},
-        {"metal bracing", [](EstimateRecord& e) { setBracing(e, 2, "DIAG. METAL BRACING"); },
+        {"metal bracing",
+         [](EstimateRecord& e) { choose(e.Specs.BracingNo, e.Specs.Bracing, 2, "DIAG. METAL BRACING"); },
          {takeoffRow(" 16 pcs.", "DIAG. METAL BRACING", " (Bracing, Blk.)")},
          {"(Corner Braces)"}},
         {"E 0 still prints studs, plates and sheathing",
          [](EstimateRecord& e) {
              e.Specs.ExtWallFeet2 = 0;
-             setBracing(e, 1, "1X4 LET-IN BRACING");
+             choose(e.Specs.BracingNo, e.Specs.Bracing, 1, "1X4 LET-IN BRACING");
          },
          {takeoffRow(" 0 ea.", "2X6-92 5/8 INCH SPF STUDS", " (Wall Studs Ext)"),
           takeoffRow(" 0 pcs.", "2X6- 16 #2 SYP", " (Shoe, Plates Ext)"),
@@ -67,7 +55,7 @@ TEST(PrintSecondFloorWallSystem, WorkedExamples)
         {"E 100 with 92 studs and OSB, let-in: 28 sheets",
          [](EstimateRecord& e) {
              e.Specs.ExtWallFeet2 = 100;
-             setBracing(e, 1, "1X4 LET-IN BRACING");
+             choose(e.Specs.BracingNo, e.Specs.Bracing, 1, "1X4 LET-IN BRACING");
          },
          {takeoffRow(" 28 pcs.", "4X8- 7/16 OSB", " (Wall Sheathing)")},
          {}},
@@ -77,7 +65,7 @@ TEST(PrintSecondFloorWallSystem, WorkedExamples)
         {"104 studs: 104 5/8 inch, 10 ft wall, 2X4 plates of SPF",
          [](EstimateRecord& e) {
              e.Specs.StudType2 = stored("2X4-104 5/8 INCH");
-             setBracing(e, 1, "1X4 LET-IN BRACING");
+             choose(e.Specs.BracingNo, e.Specs.Bracing, 1, "1X4 LET-IN BRACING");
          },
          {takeoffRow(" 154 ea.", "2X4-104 5/8 INCH SPF STUDS", " (Wall Studs Ext)"),
           takeoffRow(" 48 pcs.", "2X4- 16 SPF #2", " (Shoe, Plates Ext)"),
@@ -86,7 +74,7 @@ TEST(PrintSecondFloorWallSystem, WorkedExamples)
         {"a stud of no known length is the 105 inch one on a 10 ft wall",
          [](EstimateRecord& e) {
              e.Specs.StudType2 = stored("2X6-116 5/8 INCH");
-             setBracing(e, 1, "1X4 LET-IN BRACING");
+             choose(e.Specs.BracingNo, e.Specs.Bracing, 1, "1X4 LET-IN BRACING");
          },
          {takeoffRow(" 154 ea.", "2X6-105 INCH SPF STUDS", " (Wall Studs Ext)"),
           takeoffRow(" 110 ea.", "2X4-105 INCH SPF STUDS", " (Wall Studs Int)"),
@@ -95,7 +83,7 @@ TEST(PrintSecondFloorWallSystem, WorkedExamples)
         {"93 studs: 93 inch on a 9 ft wall",
          [](EstimateRecord& e) {
              e.Specs.StudType2 = stored("2X4-93 INCH");
-             setBracing(e, 1, "1X4 LET-IN BRACING");
+             choose(e.Specs.BracingNo, e.Specs.Bracing, 1, "1X4 LET-IN BRACING");
          },
          {takeoffRow(" 154 ea.", "2X4-93 INCH SPF STUDS", " (Wall Studs Ext)"),
           takeoffRow(" 39 pcs.", "4X8- 7/16 OSB", " (Wall Sheathing)")},
@@ -103,7 +91,7 @@ TEST(PrintSecondFloorWallSystem, WorkedExamples)
         {"sheathing that is not OSB: 9 ft sheets",
          [](EstimateRecord& e) {
              e.Specs.WallSheathing = stored("1/2 CDX");
-             setBracing(e, 1, "1X4 LET-IN BRACING");
+             choose(e.Specs.BracingNo, e.Specs.Bracing, 1, "1X4 LET-IN BRACING");
          },
          {takeoffRow(" 35 pcs.", "4X9- 1/2 CDX", " (Wall Sheathing)")},
          {}},
@@ -111,7 +99,8 @@ TEST(PrintSecondFloorWallSystem, WorkedExamples)
          [](EstimateRecord& e) { e.Specs.CornerCount2 = 0; },
          {takeoffRow(" 39 pcs.", "4X8- 7/16 OSB", " (Wall Sheathing)")},
          {"(Corner Braces)", "(Bracing, Blk.)"}},
-        {"no bracing chosen: full sheathing", [](EstimateRecord& e) { setBracing(e, 0, ""); },
+        {"no bracing chosen: full sheathing",
+         [](EstimateRecord& e) { choose(e.Specs.BracingNo, e.Specs.Bracing, 0, ""); },
          {takeoffRow(" 39 pcs.", "4X8- 7/16 OSB", " (Wall Sheathing)")},
          {"(Corner Braces)", "(Bracing, Blk.)"}},
         {"field framed with only knee walls: interior studs and plates, bracing without them",
@@ -140,13 +129,13 @@ TEST(PrintSecondFloorWallSystem, WorkedExamples)
          {takeoffRow("-1 pcs.", "4X9- 1/2 CDX", " (Wall Sheathing)")},
          {}},
     };
-    test::checkWorkedExamples(test::twoStoryCrawlEstimate, SecondFloorWallBit, {PrintSecondFloorWallSystem}, examples);
+    checkWorkedExamples(twoStoryCrawlEstimate, SecondFloorWallBit, {PrintSecondFloorWallSystem}, examples);
 }
 
 TEST(PrintSecondFloorWallSystem, BracingIsNeverAdjustedNorMarked)
 {
     ReportFixture fixture;
-    fixture.estimate = test::twoStoryCrawlEstimate();
+    fixture.estimate = twoStoryCrawlEstimate();
     fixture.estimate.Specs.ExtWallFeet2 = 0;  // no page break: the state shows the marks
     fixture.setAdjustment(0, 0);
     for (int slot = 1; slot <= 94; ++slot)
@@ -157,7 +146,7 @@ TEST(PrintSecondFloorWallSystem, BracingIsNeverAdjustedNorMarked)
     EXPECT_FALSE(fixture.state.AdjustedOnPage);
 
     ReportFixture adjusted;
-    adjusted.estimate = test::twoStoryCrawlEstimate();
+    adjusted.estimate = twoStoryCrawlEstimate();
     adjusted.setAdjustment(40, 10);  // 35 sheets + 3
     lines = printWalls(adjusted);
     EXPECT_TRUE(printsLine(lines, takeoffRow(" 38 pcs.", "4X8- 7/16 OSB", "*(Wall Sheathing)")));
@@ -183,20 +172,18 @@ TEST(PrintSecondFloorWallSystem, BracingPriceKeys)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
-        fixture.estimate = test::twoStoryCrawlEstimate();
-        setBracing(fixture.estimate, c.bracingNo, c.bracing);
-        fixture.prices = test::priceTables(test::wallsPriceItems());
+        fixture.estimate = twoStoryCrawlEstimate();
+        choose(fixture.estimate.Specs.BracingNo, fixture.estimate.Specs.Bracing, c.bracingNo, c.bracing);
+        fixture.prices = priceTables(wallsPriceItems());
         const auto lines = printWalls(fixture, SecondFloorWallBit | PricesBit);
-        const std::optional<std::string> priceLine = test::lineUnder(lines, c.note, test::Occurrence::First);
-        ASSERT_TRUE(priceLine.has_value());
-        EXPECT_EQ(priceLine->substr(0, 4 + std::string(c.sku).size()), "    " + std::string(c.sku));
+        EXPECT_TRUE(pricedUnder(lines, c.note, c.sku));
     }
 }
 
 TEST(PrintSecondFloorWallSystem, MaskBitClearPrintsNothing)
 {
     ReportFixture fixture;
-    fixture.estimate = test::twoStoryCrawlEstimate();
+    fixture.estimate = twoStoryCrawlEstimate();
     EXPECT_TRUE(printWalls(fixture, 0xFFFF & ~SecondFloorWallBit).empty());
     EXPECT_EQ(fixture.state.LineCount, 20);
 }
@@ -211,21 +198,21 @@ TEST(PrintSecondFloorWallSystem, GoldenUpperFloorPlans)
         std::vector<std::pair<int, int>> adjustments;
     };
     const Case cases[] = {
-        {"walls_two_story_crawl.txt", test::twoStoryCrawlEstimate, false, {}},
-        {"walls_two_story_crawl_priced.txt", test::twoStoryCrawlEstimate, true, {{30, 5}, {40, 10}}},
-        {"walls_attic_trusses.txt", test::atticTrussEstimate, false, {{23, 15}}},
-        {"walls_field_framed_priced.txt", test::fieldFramedEstimate, true, {{35, 10}}},
+        {"walls_two_story_crawl.txt", twoStoryCrawlEstimate, false, {}},
+        {"walls_two_story_crawl_priced.txt", twoStoryCrawlEstimate, true, {{30, 5}, {40, 10}}},
+        {"walls_attic_trusses.txt", atticTrussEstimate, false, {{23, 15}}},
+        {"walls_field_framed_priced.txt", fieldFramedEstimate, true, {{35, 10}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
         ReportFixture fixture;
         fixture.estimate = c.plan();
-        fixture.prices = test::priceTables(test::wallsPriceItems());
+        fixture.prices = priceTables(wallsPriceItems());
         fixture.setAdjustments(c.adjustments);
         const std::uint16_t mask = WallsAndUpperFloors | (c.priced ? PricesBit : 0);
         const auto lines = runSections(fixture, mask, {PrintFirstFloorWallSystem, PrintSecondFloorFloorSystem,
                                                        PrintSecondFloorWallSystem});
-        EXPECT_TRUE(test::matchesGolden(c.golden, lines));
+        EXPECT_TRUE(matchesGolden(c.golden, lines));
     }
 }
 
@@ -257,7 +244,7 @@ TEST(PrintSecondFloorWallSystem, TopOfTheFieldRangesPrintsEveryLine)
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
         EstimateRecord& e = fixture.estimate;
-        e = test::twoStoryCrawlEstimate();
+        e = twoStoryCrawlEstimate();
         e.CheckFlags = PlanTypeFlags::Crawl2Story | PlanTypeFlags::HalfStoryFieldFramed;
         for (std::int16_t* field :
              {&e.Specs.ExtWallFeet2, &e.Specs.IntWallFeet2, &e.Specs.KneeWallFeet, &e.Specs.CornerCount2})
@@ -284,7 +271,7 @@ TEST(PrintSecondFloorWallSystem, EveryNumericFieldAtTheTopOfItsRange)
     for (const std::int16_t flags : plans) {
         SCOPED_TRACE(flags);
         ReportFixture fixture;
-        fixture.estimate = test::twoStoryCrawlEstimate();
+        fixture.estimate = twoStoryCrawlEstimate();
         fixture.estimate.CheckFlags = flags;
         EstimateSpecs& specs = fixture.estimate.Specs;
         for (const auto& field : EstimateSpecsLayout) {
@@ -293,7 +280,7 @@ TEST(PrintSecondFloorWallSystem, EveryNumericFieldAtTheTopOfItsRange)
             if (field.kind == FieldKind::FeetByLength)
                 (specs.*field.lengths).fill(32767);
         }
-        fixture.prices = test::priceTables(test::wallsPriceItems());
+        fixture.prices = priceTables(wallsPriceItems());
         const auto lines = runSections(fixture, WallsAndUpperFloors | PricesBit,
                                        {PrintFirstFloorWallSystem, PrintSecondFloorFloorSystem,
                                         PrintSecondFloorWallSystem});
@@ -309,11 +296,11 @@ TEST(PrintSecondFloorWallSystem, EveryNumericFieldAtTheTopOfItsRange)
             }
         }
         EXPECT_GE(takeoffLines, 30);
-        const std::string nails = test::nailRow(" 2952 lbs.", " 144648 ", "16d COMMON NAILS", " (2nd Flr. Nails)");
+        const std::string nails = nailRow(" 2952 lbs.", " 144648 ", "16d COMMON NAILS", " (2nd Flr. Nails)");
         EXPECT_TRUE(printsLine(lines, nails));
         EXPECT_TRUE(printsLine(lines, takeoffRow(" 65534 pcs.", "1/2 CDX", " (Corner Braces)")));
     }
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

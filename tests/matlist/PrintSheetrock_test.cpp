@@ -1,24 +1,19 @@
 #include "matlist/sections.h"
 
 #include "support/finish_fixtures.h"
-#include "support/matlist_fixtures.h"
+#include "support/matlist_run.h"
 #include "support/walls_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::at;
-using test::printsLine;
-using test::ReportFixture;
-using test::takeoffRow;
 
 std::vector<std::string> printSheetrock(ReportFixture& fixture, std::uint16_t mask = SheetrockBit)
 {
-    return test::runSections(fixture, mask, {PrintSheetrock});
+    return runSections(fixture, mask, {PrintSheetrock});
 }
 
 std::string sheets(std::string_view quantity, std::string_view markAndNote)
@@ -48,7 +43,7 @@ TEST(PrintSheetrock, FirstFloorDropsAnyPartSheet)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
-        fixture.estimate = test::finishBaseEstimate();
+        fixture.estimate = finishBaseEstimate();
         fixture.estimate.Specs.HeatedArea = static_cast<std::int16_t>(c.heated);
         fixture.estimate.Specs.IntWallFeet = static_cast<std::int16_t>(c.interior);
         fixture.estimate.Specs.ExtWallFeet = static_cast<std::int16_t>(c.exterior);
@@ -116,13 +111,13 @@ TEST(PrintSheetrock, SecondFloorAndGarageLines)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
-        fixture.estimate = test::finishBaseEstimate();
+        fixture.estimate = finishBaseEstimate();
         fixture.estimate.Specs.HeatedArea = 960;
         fixture.estimate.Specs.Stories = 2;
         fixture.estimate.Specs.HeatedArea2 = 1000;
         c.change(fixture.estimate);
         const auto lines = printSheetrock(fixture);
-        EXPECT_TRUE(test::sameLines(c.lines, lines));
+        EXPECT_TRUE(sameLines(c.lines, lines));
         // Every printed line counts 1 but the 2nd floor's lone empty line, which counts 2.
         const bool loneEmptyLine = c.lines.size() == 5;
         EXPECT_EQ(fixture.state.LineCount, 20 + static_cast<int>(c.lines.size()) + (loneEmptyLine ? 1 : 0));
@@ -132,7 +127,7 @@ TEST(PrintSheetrock, SecondFloorAndGarageLines)
 TEST(PrintSheetrock, SlotsAndPrices)
 {
     ReportFixture fixture;
-    fixture.estimate = test::finishBaseEstimate();
+    fixture.estimate = finishBaseEstimate();
     fixture.estimate.Specs.HeatedArea = 960;     // 21
     fixture.estimate.Specs.Stories = 2;
     fixture.estimate.Specs.StudTypeNo2 = 1;
@@ -141,11 +136,11 @@ TEST(PrintSheetrock, SlotsAndPrices)
     fixture.estimate.Specs.GarageArea = 400;     // 23
     fixture.setAdjustment(85, 10);   // 21 + 2 = 23
     fixture.setAdjustment(86, -5);   // 78 + Int(-3.9) = 74
-    fixture.prices = test::priceTables(test::finishPriceItems());
+    fixture.prices = priceTables(finishPriceItems());
     const auto lines = printSheetrock(fixture, SheetrockBit | PricesBit);
     // 23 x 9.80 = 225.40; 74 x 9.80 = 725.20; 23 x 9.80 = 225.40; together 1,176.00.
     const auto drywall = [](std::string_view extended) {
-        return test::priceRow("SR1212", "1/2 DRYWALL 4X12", "9.80", extended);
+        return priceRow("SR1212", "1/2 DRYWALL 4X12", "9.80", extended);
     };
     const std::vector<std::string> expected{
         at(29, "SHEETROCK"),
@@ -164,7 +159,7 @@ TEST(PrintSheetrock, SlotsAndPrices)
         std::string(80, '-'),
         "",
     };
-    EXPECT_TRUE(test::sameLines(expected, lines));
+    EXPECT_TRUE(sameLines(expected, lines));
     EXPECT_EQ(fixture.state.SectionTotal, 0);
     EXPECT_NEAR(fixture.state.GrandTotal, 1176.0, 0.001);
     EXPECT_EQ(fixture.state.LineCount, 20 + 2 + 9 + 5);
@@ -173,11 +168,11 @@ TEST(PrintSheetrock, SlotsAndPrices)
 TEST(PrintSheetrock, NothingWithoutItsBit)
 {
     ReportFixture fixture;
-    fixture.estimate = test::finishBaseEstimate();
+    fixture.estimate = finishBaseEstimate();
     fixture.estimate.Specs.HeatedArea = 960;
     EXPECT_TRUE(printSheetrock(fixture, static_cast<std::uint16_t>(2047 & ~SheetrockBit)).empty());
     EXPECT_EQ(fixture.state.LineCount, 20);
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

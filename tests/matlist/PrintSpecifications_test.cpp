@@ -5,14 +5,8 @@
 
 #include <gtest/gtest.h>
 
-
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::at;
-using test::ReportFixture;
-using test::sameLines;
-using test::stored;
 
 // A specification line: the label at 17, the value (text or digits) ending in column 62.
 std::string specLine(const std::string& label, const std::string& value)
@@ -44,7 +38,7 @@ TEST(Specifications, WithoutBit512NothingPrints)
 TEST(Specifications, SlabPlanLinesAndCount)
 {
     ReportFixture fixture;
-    fixture.estimate = test::slabEstimate();
+    fixture.estimate = slabEstimate();
     fixture.state.LineCount = 18;
     ReportContext report = fixture.context(SpecificationsBit);
     PrintSpecifications(report);
@@ -174,7 +168,7 @@ TEST(Specifications, ConditionalLines)
         SCOPED_TRACE(c.name);
         ReportFixture fixture;
         c.set(fixture.estimate);
-        EXPECT_EQ(static_cast<bool>(test::printsLine(labelLines(fixture), c.line)), c.printed);
+        EXPECT_EQ(static_cast<bool>(printsLine(labelLines(fixture), c.line)), c.printed);
     }
 }
 
@@ -182,8 +176,8 @@ TEST(Specifications, NumberFieldKeepsItsLastTenCharacters)
 {
     ReportFixture fixture;
     fixture.estimate.Specs.HeatedArea = -5;
-    EXPECT_TRUE(test::printsLine(labelLines(fixture), specLine("SQ. FT. heated area:", "-5")));
+    EXPECT_TRUE(printsLine(labelLines(fixture), specLine("SQ. FT. heated area:", "-5")));
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

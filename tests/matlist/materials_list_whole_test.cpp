@@ -4,7 +4,7 @@
 #include "records/byte_codec.h"
 
 #include "support/finish_fixtures.h"
-#include "support/matlist_fixtures.h"
+#include "support/matlist_run.h"
 #include "support/refdata_builders.h"
 #include "support/scratch_folder.h"
 

@@ -5,13 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::at;
-using test::ReportFixture;
-using test::sameLines;
-using test::stored;
 
 const std::string Rule(80, '-');
 
@@ -204,4 +199,4 @@ TEST(WasteMark, MarksNonZeroSlotsAndSetsTheFootnoteFlag)
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

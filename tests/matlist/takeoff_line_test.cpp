@@ -5,13 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace qv {
+namespace qv::test {
 namespace {
-
-using test::at;
-using test::priceTables;
-using test::ReportFixture;
-using test::sameLines;
 
 TEST(AdjustmentRule, QuantityPlusFloorOfQuantityTimesPercent)
 {
@@ -167,7 +162,7 @@ TEST(TakeoffLine, DescriptionTailAtItsOwnColumn)
                           fixture.lines()));
 }
 
-const test::PriceItemSpec Sealer{"6\" X 50' SILL SEALER", "SS650", {"7.50", "7.25", "7.00", "6.90", "6.80"}, "SILL SEALER 6IN"};
+const PriceItemSpec Sealer{"6\" X 50' SILL SEALER", "SS650", {"7.50", "7.25", "7.00", "6.90", "6.80"}, "SILL SEALER 6IN"};
 
 TEST(PriceLine, FoundItemPrintsSkuDescriptionUnitAndExtended)
 {
@@ -177,7 +172,7 @@ TEST(PriceLine, FoundItemPrintsSkuDescriptionUnitAndExtended)
     fixture.state.LineCount = 20;
     TakeoffLine(report, 4, "rolls", "6\" X 50' SILL SEALER", 94, "(Sill Sealer)", " 6\" X 50' SILL SEALER ");
     EXPECT_TRUE(sameLines({at(60, "(Sill Sealer)", at(15, "6\" X 50' SILL SEALER", " 4 rolls")),
-                           test::priceRow("SS650", "SILL SEALER 6IN", "7.25", "29.00"), ""},
+                           priceRow("SS650", "SILL SEALER 6IN", "7.25", "29.00"), ""},
                           fixture.lines()));
     EXPECT_EQ(fixture.state.LineCount, 23);
     EXPECT_EQ(fixture.state.SectionTotal, 29.0);
@@ -186,13 +181,13 @@ TEST(PriceLine, FoundItemPrintsSkuDescriptionUnitAndExtended)
 
 TEST(PriceLine, LookupAndLevelCases)
 {
-    struct Case { const char* name; std::vector<test::PriceItemSpec> items; std::string level; std::string key;
+    struct Case { const char* name; std::vector<PriceItemSpec> items; std::string level; std::string key;
                   bool printed; std::string unitField; std::string extendedField; };
     const Case cases[] = {
         {"key differing in case finds nothing", {Sealer}, "2", "6\" x 50' sill sealer", false, "", ""},
         {"first of two equal descriptions wins",
-         {Sealer, test::samePriceItem("6\" X 50' SILL SEALER", "OTHER", "1", "")}, "2", Sealer.desc, true, "7.25", "29.00"},
-        {"empty key never matches, not even an empty description", {test::samePriceItem("", "EMPTY", "1", "")}, "2", "",
+         {Sealer, samePriceItem("6\" X 50' SILL SEALER", "OTHER", "1", "")}, "2", Sealer.desc, true, "7.25", "29.00"},
+        {"empty key never matches, not even an empty description", {samePriceItem("", "EMPTY", "1", "")}, "2", "",
          false, "", ""},
         {"blank price level prints 0.00", {Sealer}, " ", Sealer.desc, true, "0.00", "0.00"},
         {"level never filled prints 0.00", {Sealer}, std::string(1, '\0'), Sealer.desc, true, "0.00", "0.00"},
@@ -284,4 +279,4 @@ TEST(SectionFrame, CaptionDropsTheTitlesTrailingBlanks)
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

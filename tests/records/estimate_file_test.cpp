@@ -197,7 +197,7 @@ TEST(FindFirstEstimate, FindsTheCustomersFirstEntry)
         {"alone", 3, 3, 25},
         {"the first of duplicates", 7, 7, 49},
         {"the last customer", 400, 400, 145},
-        {"before the first key", -5, -1, 0},
+        {"a negative number: no key carries it", -5, -1, 0},
         {"between two customers", 8, -1, 0},
         {"after the last key", 32766, -1, 0},
     };

@@ -27,34 +27,54 @@ void choose(std::int16_t& number, std::string& text, int choice, std::string_vie
     text = stored(pickText);
 }
 
+namespace {
+
+// The texts of a customer record as typed, each stored at its field's width.
+struct CustomerTexts {
+    std::string_view name, address1, address2, city, state, zip, phone, fax;
+};
+
+CustomerRecord customerRecord(const CustomerTexts& texts, std::int16_t number)
+{
+    CustomerRecord customer;
+    customer.CustName = stored(texts.name, 35);
+    customer.CustAddress1 = stored(texts.address1, 35);
+    customer.CustAddress2 = stored(texts.address2, 35);
+    customer.CustCity = stored(texts.city, 22);
+    customer.CustState = stored(texts.state, 2);
+    customer.CustZip = stored(texts.zip, 9);
+    customer.CustPhone = stored(texts.phone, 14);
+    customer.CustFax = stored(texts.fax, 14);
+    customer.CustNumber = number;
+    return customer;
+}
+
+}  // namespace
+
 CustomerRecord sampleCompany()
 {
-    CustomerRecord company;
-    company.CustName = stored("QUORVANT TEST LUMBER CO.", 35);
-    company.CustAddress1 = stored("100 MILL ROAD", 35);
-    company.CustAddress2 = stored("", 35);
-    company.CustCity = stored("SPRINGDALE", 22);
-    company.CustState = stored("AR", 2);
-    company.CustZip = stored("72764", 9);
-    company.CustPhone = stored("(479) 555-0100", 14);
-    company.CustFax = stored("(479) 555-0101", 14);
-    company.CustNumber = 0;
-    return company;
+    return customerRecord({.name = "QUORVANT TEST LUMBER CO.",
+                           .address1 = "100 MILL ROAD",
+                           .address2 = "",
+                           .city = "SPRINGDALE",
+                           .state = "AR",
+                           .zip = "72764",
+                           .phone = "(479) 555-0100",
+                           .fax = "(479) 555-0101"},
+                          0);
 }
 
 CustomerRecord sampleCustomer()
 {
-    CustomerRecord customer;
-    customer.CustName = stored("JOHN SAMPLE", 35);
-    customer.CustAddress1 = stored("12 OAK STREET", 35);
-    customer.CustAddress2 = stored("APT 4", 35);
-    customer.CustCity = stored("ROGERS", 22);
-    customer.CustState = stored("AR", 2);
-    customer.CustZip = stored("72756", 9);
-    customer.CustPhone = stored("(479) 555-0199", 14);
-    customer.CustFax = stored("", 14);
-    customer.CustNumber = 7;
-    return customer;
+    return customerRecord({.name = "JOHN SAMPLE",
+                           .address1 = "12 OAK STREET",
+                           .address2 = "APT 4",
+                           .city = "ROGERS",
+                           .state = "AR",
+                           .zip = "72756",
+                           .phone = "(479) 555-0199",
+                           .fax = ""},
+                          7);
 }
 
 namespace {
@@ -218,31 +238,6 @@ std::vector<std::string> ReportFixture::lines() const
     return all;
 }
 
-std::vector<std::string> runSections(ReportFixture& fixture, std::uint16_t mask,
-                                     std::initializer_list<SectionProcedure> sections, int startLine)
-{
-    ReportContext report = fixture.context(mask);
-    fixture.state.LineCount = startLine;
-    fixture.state.PageNumber = 1;
-    fixture.state.HeaderDone = 1;
-    fixture.printer.beginDocument("section test");
-    for (const SectionProcedure section : sections)
-        section(report);
-    return fixture.lines();
-}
-
-void checkWorkedExamples(EstimateRecord (*plan)(), std::uint16_t mask, std::initializer_list<SectionProcedure> sections,
-                         const std::vector<WorkedExample>& examples)
-{
-    for (const WorkedExample& example : examples) {
-        SCOPED_TRACE(example.name);
-        ReportFixture fixture;
-        fixture.estimate = plan();
-        example.change(fixture.estimate);
-        expectPrintedAndAbsent(runSections(fixture, mask, sections), example.printed, example.absent);
-    }
-}
-
 PriceItemSpec samePriceItem(std::string desc, std::string sku, const std::string& price, std::string printDesc)
 {
     return {std::move(desc), std::move(sku), {price, price, price, price, price}, std::move(printDesc)};
@@ -263,40 +258,6 @@ std::vector<PriceItemSpec> samplePriceItems()
         {"16d COMMON NAILS", "N16C", {".95", ".89", ".85", ".80", ".75"}, "16D COMMON PER LB"},
         {"8d COMMON NAILS", "N08C", {".99", ".92", ".88", ".84", ".80"}, "8D COMMON PER LB"},
     };
-}
-
-MaterialsListRun::MaterialsListRun(const EstimateRecord& estimate, const std::vector<PriceItemSpec>& priceItems)
-{
-    fixture.estimate = estimate;
-    std::string file;
-    for (const auto& item : priceItems)
-        file += priceLine(item);
-    scratch.write("qvdata03.db", bytesOf(file));
-}
-
-MaterialsListResult MaterialsListRun::print(std::uint16_t mask)
-{
-    const MaterialsListInput input{
-        .estimate = fixture.estimate,
-        .currentCustomer = fixture.customer,
-        .companyInfo = fixture.company,
-        .prices = fixture.prices,
-        .adjustments = fixture.adjustments,
-        .framingGrades = fixture.grades,
-        .folder = scratch.folder(),
-        .showMessage = [this](std::string& request) { messages.push_back(request); },
-        .printDate = "12-19-2026",
-    };
-    return PrintMaterialsList(mask, input, fixture.printer, fixture.state);
-}
-
-std::vector<std::uint8_t> adjustmentsFile(int slot, int percent)
-{
-    std::vector<std::uint8_t> file(190, 0);
-    const auto value = static_cast<std::uint16_t>(percent);
-    file[static_cast<std::size_t>(2 * slot)] = static_cast<std::uint8_t>(value & 0xFF);
-    file[static_cast<std::size_t>(2 * slot + 1)] = static_cast<std::uint8_t>(value >> 8);
-    return file;
 }
 
 }  // namespace qv::test

@@ -1,5 +1,6 @@
-// Builders for materials-list tests: stored texts, sample estimates and customers, a report
-// fixture owning everything a ReportContext refers to, and golden-file comparison.
+// Builders for materials-list tests: stored texts and choices, sample estimates, customers and
+// price items, and a report fixture owning everything a ReportContext refers to. Runners are in
+// matlist_run.h, expected lines and golden files in matlist_lines.h.
 #pragma once
 
 #include "matlist/materials_list.h"
@@ -11,14 +12,11 @@
 #include "refdata/price_list.h"
 #include "support/matlist_lines.h"
 #include "support/refdata_builders.h"
-#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,43 +91,10 @@ struct ReportFixture {
     static FormulaAdjustments loadedZeroAdjustments();
 };
 
-using SectionProcedure = void (*)(ReportContext&);
-// Runs the sections in order from page 1 with its header done and LineCount startLine (20 is
-// where the driver leaves it after the header and the heading); returns every captured line.
-std::vector<std::string> runSections(ReportFixture& fixture, std::uint16_t mask,
-                                     std::initializer_list<SectionProcedure> sections, int startLine = 20);
-
-// A worked example: a change to a sample plan, the lines that must print, exactly, and the
-// texts no printed line may hold.
-struct WorkedExample {
-    const char* name;
-    std::function<void(EstimateRecord&)> change;
-    std::vector<std::string> printed;
-    std::vector<std::string> absent;
-};
-// Each example under its name on a fresh fixture: plan(), the change, then runSections.
-void checkWorkedExamples(EstimateRecord (*plan)(), std::uint16_t mask, std::initializer_list<SectionProcedure> sections,
-                         const std::vector<WorkedExample>& examples);
-
 // A price item with the same price at every level.
 PriceItemSpec samePriceItem(std::string desc, std::string sku, const std::string& price, std::string printDesc);
 
 // The price items the golden documents use (level 2 is the estimate's level).
 std::vector<PriceItemSpec> samplePriceItems();
-
-// One copy or more of the whole list through the driver: the fixture's records, a scratch
-// folder holding the price list file of the items, and the messages the user was shown.
-struct MaterialsListRun {
-    ReportFixture fixture;
-    ScratchFolder scratch;
-    std::vector<std::string> messages;
-
-    explicit MaterialsListRun(const EstimateRecord& estimate = crawlSpaceEstimate(),
-                              const std::vector<PriceItemSpec>& priceItems = samplePriceItems());
-    MaterialsListResult print(std::uint16_t mask);
-};
-
-// The adjustments file as stored: 95 slots of two bytes, all 0 but slot, which holds percent.
-std::vector<std::uint8_t> adjustmentsFile(int slot, int percent);
 
 }  // namespace qv::test

@@ -93,6 +93,18 @@ std::string skuOf(const std::string& line)
     return "";
 }
 
+::testing::AssertionResult pricedUnder(const std::vector<std::string>& lines, std::string_view note,
+                                       std::string_view sku, Occurrence which)
+{
+    const std::optional<std::string> next = lineUnder(lines, note, which);
+    if (!next)
+        return ::testing::AssertionFailure() << "no line under a line with " << note;
+    const std::string expected = "    " + std::string(sku);
+    if (next->substr(0, expected.size()) != expected)
+        return ::testing::AssertionFailure() << "under " << note << ": [" << *next << "], not " << sku;
+    return ::testing::AssertionSuccess();
+}
+
 int countLinesWith(const std::vector<std::string>& lines, std::string_view text)
 {
     int count = 0;

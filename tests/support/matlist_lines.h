@@ -41,6 +41,9 @@ std::optional<std::string> lineUnder(const std::vector<std::string>& lines, std:
                                      Occurrence which = Occurrence::First);
 // The SKU a price line starts with after its four blanks; empty for any other line.
 std::string skuOf(const std::string& line);
+// The line under the first (or last) line holding note starts with four blanks and sku.
+::testing::AssertionResult pricedUnder(const std::vector<std::string>& lines, std::string_view note,
+                                       std::string_view sku, Occurrence which = Occurrence::First);
 // How many lines hold text.
 int countLinesWith(const std::vector<std::string>& lines, std::string_view text);
 // Every line of printed is among lines, exactly, and no line holds any text of absent.

@@ -1,6 +1,7 @@
 #include "support/roof_report.h"
 
 #include "matlist/sections.h"
+#include "support/matlist_run.h"
 
 namespace qv::test {
 

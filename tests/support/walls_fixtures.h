@@ -1,5 +1,5 @@
 // Fixtures of the wall and 2nd floor sections: the pick-list texts they test, the sample plans
-// of their golden documents and their price items (matlist_fixtures.h runs the sections).
+// of their golden documents and their price items (matlist_run.h runs the sections).
 // The expected texts themselves stay in the tests and the golden files.
 #pragma once
 
