@@ -16,7 +16,9 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        // A real move only: a form that opens under a resting pointer keeps its first focus,
+        // so Enter at once still presses the button the form meant (CANCEL on OK/CANCEL).
+        if (event->type() == QEvent::MouseMove) {
             auto* control = static_cast<QWidget*>(watched);
             if (control->isEnabled() && control->focusPolicy() != Qt::NoFocus && !control->hasFocus())
                 control->setFocus(Qt::MouseFocusReason);

@@ -7,6 +7,7 @@
 #include "ui/form.h"
 #include "ui/twips.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ struct ShownMessage {
 
     explicit ShownMessage(std::string request) : messageText(std::move(request)), form(messageText)
     {
+        // A pointer left over a button by an earlier test would give that button the focus.
+        QCursor::setPos(0, 0);
         form.load();
         if (!test::showActive(form))
             ADD_FAILURE() << "message form never became active";

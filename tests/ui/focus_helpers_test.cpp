@@ -3,7 +3,9 @@
 
 #include "support/ui_form_driver.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -31,6 +33,23 @@ TEST(FocusOnMouseOver, MovingOverAControlGivesItTheFocus)
     QTest::mouseMove(second, QPoint(5, 5));
     QTest::mouseMove(second, QPoint(10, 10));
     QTRY_VERIFY(second->hasFocus());
+}
+
+TEST(FocusOnMouseOver, AFormOpeningUnderARestingPointerKeepsItsFirstFocus)
+{
+    QWidget form;
+    form.resize(200, 100);
+    auto* first = new QPushButton(QStringLiteral("OK"), &form);
+    auto* under = new QPushButton(QStringLiteral("CANCEL"), &form);
+    first->setGeometry(10, 10, 60, 30);
+    under->setGeometry(100, 10, 60, 30);
+    focusOnMouseOver(under);
+    ASSERT_TRUE(test::showActive(form));
+    first->setFocus();
+    // The pointer was already there: the window system only says it entered.
+    QEnterEvent entered(QPointF(5, 5), QPointF(105, 15), QPointF(105, 15));
+    QApplication::sendEvent(under, &entered);
+    EXPECT_TRUE(first->hasFocus());
 }
 
 TEST(SelectAllOnEntry, EnteringATextBoxSelectsItsWholeText)
