@@ -9,12 +9,12 @@
 #include "shell/qt_key_helpers.h"
 #include "ui/button_highlight.h"
 #include "ui/colours.h"
+#include "ui/control_events.h"
 #include "ui/focus_helpers.h"
 #include "ui/qt_text_printer.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,22 +84,6 @@ public:
     }
 };
 
-// The calculator may paste into a price box: CalcPaste is 1 while its Alt+F2 is handled.
-class PriceBoxCalcPaste : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            int& calcPaste = theProgram().shell.CalcPaste;
-            calcPaste = 1;
-            handleCalcKey(static_cast<QKeyEvent*>(event));
-            calcPaste = 0;
-        }
-        return false;
-    }
-};
-
 QString latin1(const std::string& text) { return ui::fromLatin1(text); }
 
 }  // namespace
@@ -125,7 +109,13 @@ frmPrices::frmPrices(const DataFolder& folder, PriceTables& tables, Services ser
         QLineEdit* box = built.get<QLineEdit>("txtprices", k);
         txtprices_[static_cast<std::size_t>(k)] = box;
         box->setValidator(new PriceKeyValidator(box));
-        box->installEventFilter(new PriceBoxCalcPaste(box));
+        // The calculator may paste into a price box: CalcPaste is 1 while its Alt+F2 is handled.
+        ui::onKeyDown(box, [](int keyCode, int shift) {
+            int& calcPaste = theProgram().shell.CalcPaste;
+            calcPaste = 1;
+            HandleCalcKey(keyCode, shift);
+            calcPaste = 0;
+        });
     }
     for (QLineEdit* box : {txtInum_, txtdescnew_})
         openCalculatorOnCalcKey(box);

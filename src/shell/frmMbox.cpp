@@ -3,7 +3,6 @@
 #include "shell/qt_menu_pictures.h"
 #include "ui/button_highlight.h"
 #include "ui/colours.h"
-#include "ui/focus_helpers.h"
 #include "ui/label_fit.h"
 #include "ui/twips.h"
 
@@ -60,7 +59,6 @@ frmMbox::frmMbox(std::string& messageText, QWidget* parent) : ui::Form(parent), 
         buttons_[i] = controls.get<QPushButton>(buttonNames[i]);
         frames_[i] = controls.get<QLabel>(frameNames[i]);
         ui::highlightButton(buttons_[i], frames_[i], ui::MessageFormHighlight);
-        ui::focusOnMouseOver(buttons_[i]);
         const auto which = static_cast<MessageButton>(i);
         connect(buttons_[i], &QPushButton::clicked, this, [this, which] { buttonClick(which); });
     }

@@ -8,7 +8,6 @@
 #include "ui/help_viewer.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 #include <filesystem>
 
@@ -46,13 +45,6 @@ void HandleCalcKey(int& keyCode, int& shift)
 {
     if (keyCode == ui::KeyCodeF2 && (shift & ui::AltBit))
         runCalculatorFor(QApplication::focusWidget());
-}
-
-void handleCalcKey(const QKeyEvent* event)
-{
-    int keyCode = ui::keyCodeOf(event);
-    int shift = ui::shiftBitsOf(event->modifiers());
-    HandleCalcKey(keyCode, shift);
 }
 
 void openCalculatorOnCalcKey(QWidget* control)

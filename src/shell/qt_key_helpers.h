@@ -3,7 +3,6 @@
 // Enter as Tab and select-all on entry are the form base's (ui/form.h, ui/focus_helpers.h).
 #pragma once
 
-class QKeyEvent;
 class QWidget;
 
 namespace qv {
@@ -13,8 +12,6 @@ namespace qv {
 // for the focused control with CalcPaste and repaints the active window. The key is not
 // consumed.
 void HandleCalcKey(int& keyCode, int& shift);
-// The same from a Qt key event.
-void handleCalcKey(const QKeyEvent* event);
 
 // Alt+F2 in this control opens the calculator: its KeyDown calls HandleCalcKey.
 void openCalculatorOnCalcKey(QWidget* control);
