@@ -7,7 +7,7 @@
 //     checks the three files and estimate.hlp already in DATA_FOLDER.
 // Exits 0 when every rule holds, 1 on a broken rule (each printed), 2 on wrong arguments.
 #include "records/record_file.h"
-#include "refdata/reference_checks.h"
+#include "checks/reference_checks.h"
 
 #include <filesystem>
 #include <iostream>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "matlist/report_state.h"
-#include "shell/message_text.h"
+#include "base/message_text.h"
 
 #include <cstdint>
 #include <string>

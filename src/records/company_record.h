@@ -4,7 +4,7 @@
 
 #include "records/customer_record.h"
 #include "records/record_file.h"
-#include "shell/program_settings.h"
+#include "base/program_settings.h"
 
 namespace qv {
 

@@ -5,8 +5,8 @@
 
 #include "records/customer_record.h"
 #include "records/record_file.h"
-#include "shell/message_text.h"
-#include "shell/program_settings.h"
+#include "base/message_text.h"
+#include "base/program_settings.h"
 
 #include <array>
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "records/estimate_index.h"
 #include "records/estimate_record.h"
 #include "records/record_file.h"
-#include "shell/message_text.h"
-#include "shell/program_settings.h"
+#include "base/message_text.h"
+#include "base/program_settings.h"
 
 #include <cstdint>
 

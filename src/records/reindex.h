@@ -3,7 +3,7 @@
 #pragma once
 
 #include "records/record_file.h"
-#include "shell/program_settings.h"
+#include "base/program_settings.h"
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "refdata/waste_editor.h"
-#include "shell/message_text.h"
+#include "base/message_text.h"
 #include "ui/form.h"
 
 #include <array>

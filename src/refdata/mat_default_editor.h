@@ -5,7 +5,7 @@
 
 #include "refdata/pick_list_file.h"
 #include "refdata/spec_line_file.h"
-#include "shell/message_text.h"
+#include "base/message_text.h"
 
 #include <string>
 #include <string_view>

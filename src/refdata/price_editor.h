@@ -3,7 +3,7 @@
 #pragma once
 
 #include "refdata/price_list.h"
-#include "shell/message_text.h"
+#include "base/message_text.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "printing/text_printer.h"
 #include "refdata/price_list.h"
-#include "shell/message_text.h"
+#include "base/message_text.h"
 
 #include <string>
 #include <string_view>

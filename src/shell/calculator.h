@@ -3,7 +3,7 @@
 // It draws nothing and reads no keyboard; frmCalc feeds it keys and shows its display.
 #pragma once
 
-#include "shell/message_text.h"
+#include "base/message_text.h"
 
 #include <string>
 #include <string_view>

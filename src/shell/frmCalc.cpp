@@ -1,7 +1,7 @@
 #include "shell/frmCalc.h"
 
 #include "shell/frmMbox.h"
-#include "shell/help_file.h"
+#include "base/help_file.h"
 #include "shell/program.h"
 #include "shell/qt_menu_pictures.h"
 #include "ui/colours.h"

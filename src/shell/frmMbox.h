@@ -3,7 +3,7 @@
 #pragma once
 
 #include "shell/message_layout.h"
-#include "shell/message_text.h"
+#include "base/message_text.h"
 #include "ui/form.h"
 
 #include <array>

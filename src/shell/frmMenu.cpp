@@ -3,7 +3,7 @@
 #include "ui/qt_text_printer.h"
 
 #include "shell/frmMbox.h"
-#include "shell/help_file.h"
+#include "base/help_file.h"
 #include "shell/program.h"
 #include "shell/qt_key_helpers.h"
 #include "shell/qt_menu_actions.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "records/record_file.h"
-#include "shell/message_text.h"
-#include "shell/program_settings.h"
+#include "base/message_text.h"
+#include "base/program_settings.h"
 #include "ui/form.h"
 
 #include <functional>

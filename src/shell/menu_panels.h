@@ -3,7 +3,7 @@
 // It draws nothing; frmMenu builds its buttons from these tables.
 #pragma once
 
-#include "shell/program_settings.h"
+#include "base/program_settings.h"
 #include "shell/shell_state.h"
 
 #include <optional>

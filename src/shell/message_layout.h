@@ -3,7 +3,7 @@
 // Places are in twips, as the form designs them; this file measures no text and shows nothing.
 #pragma once
 
-#include "shell/message_text.h"
+#include "base/message_text.h"
 
 #include <array>
 #include <optional>

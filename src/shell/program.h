@@ -7,7 +7,7 @@
 #include "records/record_file.h"
 #include "refdata/formula_adjustments.h"
 #include "refdata/price_list.h"
-#include "shell/program_settings.h"
+#include "base/program_settings.h"
 #include "shell/shell_state.h"
 
 #include <memory>

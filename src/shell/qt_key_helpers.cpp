@@ -3,6 +3,7 @@
 #include "shell/frmCalc.h"
 #include "shell/frmMbox.h"
 #include "shell/frmMenu.h"
+#include "shell/help_lookup.h"
 #include "shell/program.h"
 #include "ui/control_events.h"
 #include "ui/help_viewer.h"

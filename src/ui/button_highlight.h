@@ -4,7 +4,7 @@
 // It places no frame by itself beyond placeFrameAround; each form names its pairs.
 #pragma once
 
-#include "shell/program_settings.h"
+#include "base/program_settings.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // &H400000 is dark blue, &H40 dark red, &HE0FFFF light yellow.
 #pragma once
 
-#include "shell/program_settings.h"
+#include "base/program_settings.h"
 
 #include <QColor>
 

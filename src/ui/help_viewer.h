@@ -3,8 +3,8 @@
 // A missing file or topic is said plainly through the message protocol.
 #pragma once
 
-#include "shell/help_file.h"
-#include "shell/message_text.h"
+#include "base/help_file.h"
+#include "base/message_text.h"
 
 #include <QDialog>
 

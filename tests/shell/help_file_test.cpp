@@ -1,4 +1,5 @@
-#include "shell/help_file.h"
+#include "base/help_file.h"
+#include "shell/help_lookup.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The pick-list rules of reference_checks.h: the lists in line order, one default each, and
 // the entries whose place or text the screens and the materials list give a meaning.
-#include "refdata/reference_checks.h"
+#include "checks/reference_checks.h"
 
 #include "matlist/joist_text.h"
 #include "records/byte_codec.h"

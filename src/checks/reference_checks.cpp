@@ -1,7 +1,7 @@
-#include "refdata/reference_checks.h"
+#include "checks/reference_checks.h"
 
 #include "refdata/numeric_text.h"
-#include "refdata/price_key_coverage.h"
+#include "checks/price_key_coverage.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "matlist/report_state.h"
-#include "refdata/coverage_estimate.h"
+#include "checks/coverage_estimate.h"
 #include "refdata/price_list.h"
 #include "refdata/reference_sources.h"
 

@@ -1,10 +1,8 @@
 // estimate.hlp, the help text behind F1, in a plain text format of ours: a topic begins
 // with a line "@<context number> <title>" and its text runs to the next such line; lines
 // before the first topic are comments, and "@@" starts a text line with a literal "@".
-// This file parses and looks up topics; the viewer in ui/ shows them.
+// This file parses topics; shell/help_lookup.h reads the file, the viewer in ui/ shows them.
 #pragma once
-
-#include "records/record_file.h"
 
 #include <optional>
 #include <string>
@@ -49,8 +47,5 @@ struct HelpLookup {
     HelpTopic topic;     // when found
     std::string problem; // otherwise: one plain sentence for the message form
 };
-
-// Reads estimate.hlp from the working folder and finds the topic of the context number.
-HelpLookup lookUpHelp(const DataFolder& folder, int context);
 
 }  // namespace qv

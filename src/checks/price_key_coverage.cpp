@@ -1,4 +1,4 @@
-#include "refdata/price_key_coverage.h"
+#include "checks/price_key_coverage.h"
 
 #include "matlist/framing_grades.h"
 #include "matlist/sections.h"

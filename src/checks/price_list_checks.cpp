@@ -1,6 +1,6 @@
 // The price-list rules of reference_checks.h: 130-column lines ending CR LF, at most 1400
 // items, a description, SKU, print description and five falling prices for every item.
-#include "refdata/reference_checks.h"
+#include "checks/reference_checks.h"
 
 #include "refdata/numeric_text.h"
 

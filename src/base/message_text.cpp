@@ -1,4 +1,4 @@
-#include "shell/message_text.h"
+#include "base/message_text.h"
 
 namespace qv {
 

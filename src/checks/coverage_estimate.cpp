@@ -1,4 +1,4 @@
-#include "refdata/coverage_estimate.h"
+#include "checks/coverage_estimate.h"
 
 #include "records/byte_codec.h"
 

@@ -7,8 +7,8 @@
 #include "records/byte_codec.h"
 #include "records/customer_record.h"
 #include "refdata/formula_adjustments.h"
-#include "refdata/price_key_coverage.h"
-#include "refdata/reference_checks.h"
+#include "checks/price_key_coverage.h"
+#include "checks/reference_checks.h"
 #include "support/matlist_fixtures.h"
 #include "support/scratch_folder.h"
 

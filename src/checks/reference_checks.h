@@ -6,7 +6,7 @@
 
 #include "records/byte_codec.h"
 #include "refdata/reference_sources.h"
-#include "shell/help_file.h"
+#include "base/help_file.h"
 
 #include <span>
 #include <string_view>
