@@ -20,4 +20,13 @@ MessageAnswer answerOf(const std::string& messageText)
     }
 }
 
+std::string messageSafeText(std::string_view text)
+{
+    std::string safe(text);
+    for (char& c : safe)
+        if (c == '|')
+            c = static_cast<char>(0xA6);
+    return safe;
+}
+
 }  // namespace qv

@@ -18,4 +18,8 @@ enum class MessageAnswer : char { Ok = '1', Cancel = '0', Yes = '6', No = '7', N
 std::string notice(std::string_view text, std::string_view caption);
 MessageAnswer answerOf(const std::string& messageText);
 
+// User text made safe inside a message's text: "|" would start the caption, so it becomes
+// the broken bar (Latin-1 0xA6).
+std::string messageSafeText(std::string_view text);
+
 }  // namespace qv
