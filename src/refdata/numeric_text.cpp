@@ -64,8 +64,6 @@ double numericValue(std::string_view text)
 
 bool hasNumericPrefix(std::string_view text) { return !numericPrefix(text).empty(); }
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
-
 // Rounds the decimal digits a reader sees (15 significant), half away from zero, so that
 // 2.675 shows 2.68 although its binary value lies just below.
 std::string formatPrice(double value)

@@ -2,6 +2,8 @@
 // Only the few formats those editors use; no locale, no thousands separators.
 #pragma once
 
+#include "base/text_rules.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,8 +14,6 @@ namespace qv {
 double numericValue(std::string_view text);
 // Whether the text starts with a number at all.
 bool hasNumericPrefix(std::string_view text);
-// Half to even: 2.5 gives 2, 3.5 gives 4, -2.5 gives -2.
-double roundHalfEven(double value);
 // "######0.00": at least one digit before the point, exactly two after, no separators.
 std::string formatPrice(double value);
 
