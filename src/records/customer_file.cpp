@@ -187,15 +187,5 @@ CustomerResult SaveCustomer(CustomerFileState& state, const CustomerBoxes& boxes
     return result;
 }
 
-std::string upperLatin1(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
-            c = static_cast<char>(byte - 32);
-    }
-    return upper;
-}
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "records/customer_record.h"
 #include "records/record_file.h"
 #include "base/message_text.h"
+#include "base/text_rules.h"
 #include "base/program_settings.h"
 
 #include <array>
@@ -67,8 +68,5 @@ CustomerResult StepCustomer(CustomerFileState& state, int direction, const Progr
 // By number while SearchText is empty, else by name fragment; sets CustFound.
 CustomerResult FindCustomer(CustomerFileState& state, std::int16_t custNo, const ProgramSettings& settings,
                             const ShowMessage& showMessage);
-
-// Upper case as the search compares it: a-z and the Latin-1 small letters.
-std::string upperLatin1(std::string_view text);
 
 }  // namespace qv
