@@ -38,6 +38,13 @@ void EntryFiles::openCustomers()
 
 std::string EntryFiles::shownPlan() const { return trimBlanks(estimates.CurrentEstimate.PlanNumber); }
 
-std::vector<EstimateRecord> twoPlans() { return {estimate(5, "A-100"), estimate(12, "B-10")}; }
+EstimateRecord datedEstimate(std::int16_t customerNumber, const std::string& planNumber)
+{
+    EstimateRecord record = estimate(customerNumber, planNumber);
+    record.PlanDate = "11-02-2026";
+    return record;
+}
+
+std::vector<EstimateRecord> twoPlans() { return {datedEstimate(5, "A-100"), datedEstimate(12, "B-10")}; }
 
 }  // namespace qv::test

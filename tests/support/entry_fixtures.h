@@ -60,7 +60,9 @@ struct EntryFiles {
     std::string shownPlan() const;
 };
 
-// Customer 5 "A-100", customer 12 "B-10".
+// An estimate dated 11-02-2026 (the checklist's OK wants a date).
+EstimateRecord datedEstimate(std::int16_t customerNumber, const std::string& planNumber);
+// Customer 5 "A-100", customer 12 "B-10", both dated.
 std::vector<EstimateRecord> twoPlans();
 
 }  // namespace qv::test
