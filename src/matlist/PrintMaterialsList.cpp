@@ -9,7 +9,7 @@
 #include "records/customer_record.h"
 #include "records/estimate_record.h"
 #include "refdata/formula_adjustments.h"
-#include "refdata/numeric_text.h"
+#include "base/text_rules.h"
 #include "refdata/price_list.h"
 
 namespace qv {
@@ -57,7 +57,7 @@ void printGrandTotal(ReportContext& report)
 // Anything but 1 to 5 prices like the blank level: the table is never read past its levels.
 int PriceLevelColumn(const std::string& priceLevel)
 {
-    const double level = RoundHalfEven(numericValue(priceLevel));
+    const double level = roundHalfEven(leadingNumber(priceLevel));
     return level >= 1 && level <= 5 ? static_cast<int>(level) : 0;
 }
 
