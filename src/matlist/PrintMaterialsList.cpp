@@ -113,10 +113,9 @@ MaterialsListResult PrintMaterialsList(std::uint16_t mask, const MaterialsListIn
         .folder = &input.folder,
         .printDate = input.printDate,
         .priceLevel = PriceLevelColumn(estimate.Specs.PriceLevel),
-        .printerStatus = {},
         .adjustmentsUnreadable = false,
     };
-    report.printerStatus = printer.beginDocument("Quorvant Materials List");
+    report.output.begin("Quorvant Materials List");
 
     PrintPageHeader(report);
     PrintSpecifications(report);
@@ -135,12 +134,11 @@ MaterialsListResult PrintMaterialsList(std::uint16_t mask, const MaterialsListIn
     }
     state.AdjustedOnPage = false;
     StartNewPage(report);
-    if (!report.printerFailed())
-        report.printerStatus = printer.endDocument();
+    report.output.endDocument();
 
     if (report.printerFailed()) {
         printer.abortDocument();
-        tell(input, "The printer reported a failure (" + report.printerStatus.detail +
+        tell(input, "The printer reported a failure (" + report.output.status().detail +
                         "). The materials list was not printed.");
         return MaterialsListResult::PrinterFailed;
     }
