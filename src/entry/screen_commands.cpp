@@ -95,7 +95,7 @@ bool screensReadyToPrint(const std::function<bool(int screen)>& checkScreenQuiet
                          const std::function<bool()>& refuseUnstorable, const ShowMessage& showMessage,
                          const std::string& messageTitle)
 {
-    for (int screen = 0; screen < ScreenCount; ++screen) {
+    for (int screen = 0; screen < ScreensToCheck; ++screen) {
         if (checkScreenQuietly && !checkScreenQuietly(screen)) {
             std::string message = screenNeedsInputMessage(screen, messageTitle);
             if (showMessage)

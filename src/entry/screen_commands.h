@@ -14,7 +14,7 @@
 
 namespace qv {
 
-inline constexpr int ScreenCount = 11;
+inline constexpr int ScreensToCheck = 11;  // Print checks every screen
 
 // What Exit reads of the screens, the checklist and the menu.
 struct ScreensExitInput {
