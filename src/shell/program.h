@@ -2,6 +2,7 @@
 // Logic never reaches for it: forms and the shell pass its parts to the core as arguments.
 #pragma once
 
+#include "entry/spec_screens.h"
 #include "records/customer_file.h"
 #include "records/estimate_file.h"
 #include "records/record_file.h"
@@ -25,6 +26,8 @@ struct Program {
     ShellState shell;
     PriceTables prices; FormulaAdjustments adjustments;
     CustomerFileState customers; EstimateFileState estimates; CustomerRecord CompanyInfo;
+    // frmDisplay's state, from its Load (LoadSpecScreens) to its unload (UnloadSpecScreens).
+    SpecScreens specScreens;
 };
 
 Program& theProgram();
