@@ -1,5 +1,5 @@
-// The one program-wide instance of the state that outlives a form.
-// Logic never reaches for it: forms and the shell pass its parts to the core as arguments.
+// The state that outlives a form. The program's start owns the one instance (qt_main.cpp);
+// the main menu and its flows are handed it, and pass its parts to forms and core functions.
 #pragma once
 
 #include "records/customer_file.h"
@@ -27,6 +27,8 @@ struct Program {
     CustomerFileState customers; EstimateFileState estimates; CustomerRecord CompanyInfo;
 };
 
-Program& theProgram();
+// Closes estimate.dbr, estimate.ix, customer.db and customer.ix where open: the end of
+// every menu flow and of the program.
+void closeRecordFiles(Program& program);
 
 }  // namespace qv
