@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <filesystem>
 
 namespace qv {
@@ -28,6 +29,9 @@ Program& theProgram()
 int runProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Qt hands the user's locale to the C library too; prices and printed figures are written
+    // with a point whatever it is (the calculator asks QLocale for its own character).
+    std::setlocale(LC_NUMERIC, "C");
     Program& program = theProgram();
     installShellHelpKey(std::filesystem::current_path(), program.settings.MessageTitle);  // F1 from the start form on
     return Main(program, std::make_unique<DataFolder>(std::filesystem::current_path()));
