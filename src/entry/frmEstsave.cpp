@@ -49,7 +49,8 @@ constexpr Colour White = 0xFFFFFF;
 
 }  // namespace
 
-frmEstsave::frmEstsave(bool newEstimate, QWidget* parent) : ui::Form(parent)
+frmEstsave::frmEstsave(bool newEstimate, FormServices services, QWidget* parent)
+    : ui::Form(parent), services_(std::move(services))
 {
     state_.newEstimate = newEstimate;
     setCaption(QStringLiteral("Exit Quorvant Worksheet"));
@@ -87,7 +88,7 @@ frmEstsave::frmEstsave(bool newEstimate, QWidget* parent) : ui::Form(parent)
             key(*code);
         } else {
             int k = keyCode, s = shift;
-            HandleCalcKey(k, s);
+            HandleCalcKey(k, s, services_);
         }
     });
     ui::onKeyPress(pctsaveestimate_, [this](int character) {
@@ -96,9 +97,9 @@ frmEstsave::frmEstsave(bool newEstimate, QWidget* parent) : ui::Form(parent)
     });
 }
 
-std::string frmEstsave::ask(bool newEstimate, QWidget* parent)
+std::string frmEstsave::ask(bool newEstimate, const FormServices& services, QWidget* parent)
 {
-    frmEstsave dialog(newEstimate, parent);
+    frmEstsave dialog(newEstimate, services, parent);
     dialog.showModal();
     std::string answer = dialog.state().pctsaveestimateTag;
     dialog.unload();

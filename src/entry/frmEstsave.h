@@ -4,6 +4,7 @@
 #pragma once
 
 #include "entry/save_dialog.h"
+#include "shell/form_services.h"
 #include "ui/form.h"
 
 #include <array>
@@ -16,10 +17,10 @@ namespace qv {
 class frmEstsave : public ui::Form {
     Q_OBJECT
 public:
-    explicit frmEstsave(bool newEstimate, QWidget* parent = nullptr);
+    frmEstsave(bool newEstimate, FormServices services, QWidget* parent = nullptr);
 
     // The caller's protocol: shown modally, its Tag read, unloaded. The digit of the choice.
-    static std::string ask(bool newEstimate, QWidget* parent = nullptr);
+    static std::string ask(bool newEstimate, const FormServices& services, QWidget* parent = nullptr);
 
     const SaveDialogState& state() const { return state_; }
 
@@ -33,6 +34,7 @@ private:
     void showHighlight();
 
     SaveDialogState state_;
+    FormServices services_;
     ui::PictureBox* pctsaveestimate_ = nullptr;
     std::array<ui::PictureBox*, SaveChoiceCount> pctSaveOpt_{};
     std::array<QLabel*, SaveChoiceCount> lblSave_{};

@@ -20,7 +20,7 @@ std::string askWith(bool newEstimate, std::function<void(frmEstsave&)> script)
         if (dialog->isVisible())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
-    return frmEstsave::ask(newEstimate);
+    return frmEstsave::ask(newEstimate, FormServices{});
 }
 
 QLabel* lblSave(frmEstsave& dialog, int i) { return dialog.findChild<QLabel*>(QStringLiteral("lblSave(%1)").arg(i)); }
