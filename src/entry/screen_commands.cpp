@@ -91,6 +91,35 @@ ScreensExitEffects runScreensExit(const ScreensExitInput& input, const ScreensEx
     return effects;
 }
 
+ScreensExitInput screensExitInput(const SpecScreens& screens, const ChecklistState& checklist,
+                                  const std::string& pctEstMenuTag, const std::string& planNumber)
+{
+    ScreensExitInput input;
+    const auto focused = screens.focused();
+    input.focusedListWithoutChoice = focused && focused->array == SpecControl::PickList &&
+                                     screens.list(focused->index).selection < 0;
+    input.changed = checklist.cmdchangeTag == ChangeMark || screens.ChangeMarker == "X" || screens.ChangeMarker == "M";
+    input.newEstimate = pctEstMenuTag == "New";
+    input.printEnabled = screens.PrintEnabled;
+    input.onLastScreen = screens.CurrentScreen == screens.LastScreen;
+    input.planFrameEnabled = checklist.frachklistEnabled;
+    input.planNumber = planNumber;
+    return input;
+}
+
+void applyScreensExit(const ScreensExitEffects& effects, ChecklistState& checklist, int& SkipEstimateSave,
+                      int& ExitConfirmed)
+{
+    if (effects.SkipEstimateSave)
+        SkipEstimateSave = *effects.SkipEstimateSave;
+    if (effects.ExitConfirmed)
+        ExitConfirmed = *effects.ExitConfirmed;
+    if (effects.saveAsNew) {
+        checklist.EntryMask = EntryMaskNew;
+        checklist.frachklistEnabled = false;
+    }
+}
+
 bool screensReadyToPrint(const std::function<bool(int screen)>& checkScreenQuietly,
                          const std::function<bool()>& refuseUnstorable, const ShowMessage& showMessage,
                          const std::string& messageTitle)

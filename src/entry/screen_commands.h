@@ -5,7 +5,9 @@
 #pragma once
 
 #include "base/message_text.h"
+#include "entry/checklist.h"
 #include "entry/save_dialog.h"
+#include "entry/spec_screens.h"
 #include "records/record_file.h"
 
 #include <functional>
@@ -54,6 +56,13 @@ std::string exitQuestion(const std::string& planNumber);
 std::string screenNeedsInputMessage(int screenIndex, const std::string& messageTitle);
 
 ScreensExitEffects runScreensExit(const ScreensExitInput& input, const ScreensExitSteps& steps);
+
+// What Exit reads, gathered from the screens, the checklist and the estimate panel's Tag.
+ScreensExitInput screensExitInput(const SpecScreens& screens, const ChecklistState& checklist,
+                                  const std::string& pctEstMenuTag, const std::string& planNumber);
+// Exit's effects on the flags and the checklist; the screens hide themselves.
+void applyScreensExit(const ScreensExitEffects& effects, ChecklistState& checklist, int& SkipEstimateSave,
+                      int& ExitConfirmed);
 
 // Print's step 1: the first incomplete screen (checked without moving the focus) is named and
 // nothing prints; then what cannot be stored stops it. True when the print may go on.

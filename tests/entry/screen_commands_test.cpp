@@ -162,5 +162,41 @@ TEST(ScreensPrint, TheFirstIncompleteScreenIsNamedAndNothingPrints)
     EXPECT_TRUE(messages.empty()) << "the unstorable step shows its own message";
 }
 
+TEST(ScreensExit, InputGatheredFromTheScreensAndTheChecklist)
+{
+    SpecScreens screens;
+    ChecklistState checklist;
+    screens.appendEntry(3, "2 X 4");
+    screens.reportFocus(SpecControlRef{SpecControl::PickList, 3});
+    screens.PrintEnabled = false;
+    screens.CurrentScreen = 10;
+    ScreensExitInput in = screensExitInput(screens, checklist, "New", "A-100          ");
+    EXPECT_TRUE(in.focusedListWithoutChoice);
+    EXPECT_FALSE(in.changed);
+    EXPECT_TRUE(in.newEstimate);
+    EXPECT_TRUE(in.onLastScreen);
+    EXPECT_FALSE(in.printEnabled);
+
+    screens.setSelection(3, 0);
+    screens.ChangeMarker = "M";
+    in = screensExitInput(screens, checklist, "Existing", "A-100          ");
+    EXPECT_FALSE(in.focusedListWithoutChoice);
+    EXPECT_TRUE(in.changed);
+    EXPECT_FALSE(in.newEstimate);
+
+    screens.ChangeMarker.clear();
+    checklist.cmdchangeTag = "CHANGE";
+    EXPECT_TRUE(screensExitInput(screens, checklist, "Existing", "").changed) << "a plan type or price change";
+
+    ScreensExitEffects asNew;
+    asNew.saveAsNew = true;
+    asNew.SkipEstimateSave = 0;
+    int skip = -1, confirmed = 0;
+    applyScreensExit(asNew, checklist, skip, confirmed);
+    EXPECT_EQ(skip, 0);
+    EXPECT_EQ(checklist.EntryMask, EntryMaskNew);
+    EXPECT_FALSE(checklist.frachklistEnabled);
+}
+
 }  // namespace
 }  // namespace qv
