@@ -8,44 +8,9 @@ namespace {
 
 using test::ByteVector;
 using test::CustomerFormFiles;
+using test::LoadedForm;
 using Messages = std::vector<std::string>;
 constexpr std::size_t Cust = CustomerRecordSize;
-
-ByteVector slice(const ByteVector& bytes, std::size_t from, std::size_t count)
-{
-    return {bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(from + count)};
-}
-
-// The form over a customer pair, loaded under the customer menu's Tag.
-struct LoadedForm {
-    CustomerFormFiles files;
-    CustomerForm form{files.context()};
-    CustomerLoad loaded;
-
-    explicit LoadedForm(const std::vector<CustomerRecord>& list, const std::string& menuTag = "",
-                        const std::string& formTag = "Customer")
-        : files(list)
-    {
-        files.pctCustMenuTag = menuTag;
-        loaded = form.Load();
-        form.Tag = formTag;
-    }
-    // Add New with the number and name typed.
-    void addTyping(const std::string& number, const std::string& name)
-    {
-        form.AddNew();
-        form.boxes[NumberBox] = number;
-        form.boxes[NameBox] = name;
-    }
-    CustomerIndexEntry entryAt(std::int32_t position) const
-    {
-        return decodeCustomerIndexEntry(ConstBytes(files.ix()).subspan(static_cast<std::size_t>(position - 1), 6));
-    }
-    CustomerRecord recordAt(std::int32_t position) const
-    {
-        return decodeCustomerRecord(ConstBytes(files.db()).subspan(static_cast<std::size_t>(position - 1), Cust));
-    }
-};
 
 const std::vector<CustomerRecord> oneFiveNine{test::customer(1, "ACME LUMBER"), test::customer(5, "BAKER HOMES"),
                                                test::customer(9, "ACE BUILDERS")};
@@ -110,11 +75,11 @@ TEST(CustomerFormLoad, AnUnshownLoadOnACompanyOnlyFileAddsNothingUntilShown)
     EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::NumberBox);
     const ByteVector newIx = f.files.ix();
     ASSERT_EQ(newIx.size(), 12u);
-    EXPECT_EQ(slice(newIx, 6, 6), (ByteVector{0x00, 0x00, 0x26, 0x01, 0x00, 0x00}));
+    EXPECT_EQ(test::slice(newIx, 6, 6), (ByteVector{0x00, 0x00, 0x26, 0x01, 0x00, 0x00}));
     const ByteVector newDb = f.files.db();
     ASSERT_EQ(newDb.size(), 586u);
-    EXPECT_EQ(slice(newDb, 584, 2), (ByteVector{0x01, 0x00}));
-    EXPECT_EQ(slice(newDb, 293, 291), ByteVector(291, 0));
+    EXPECT_EQ(test::slice(newDb, 584, 2), (ByteVector{0x01, 0x00}));
+    EXPECT_EQ(test::slice(newDb, 293, 291), ByteVector(291, 0));
     // Only Ok and Cancel work while adding; Delete is not touched.
     for (int button : {DeleteButton, OkButton, CancelButton})
         EXPECT_TRUE(f.form.buttonEnabled(button)) << button;
@@ -124,7 +89,7 @@ TEST(CustomerFormLoad, AnUnshownLoadOnACompanyOnlyFileAddsNothingUntilShown)
     f.form.boxes[NumberBox] = "    1";
     f.form.boxes[NameBox] = "FIRST CUSTOMER";
     EXPECT_EQ(f.form.Ok(), CustomerFormEnd::Hides);
-    EXPECT_EQ(slice(f.files.ix(), 6, 2), (ByteVector{0x01, 0x00}));
+    EXPECT_EQ(test::slice(f.files.ix(), 6, 2), (ByteVector{0x01, 0x00}));
     EXPECT_EQ(trimBlanks(f.recordAt(294).CustName), "FIRST CUSTOMER");
     EXPECT_EQ(f.recordAt(294).CustNumber, 1);
     EXPECT_FALSE(f.form.adding());
@@ -394,7 +359,7 @@ TEST(CustomerFormCompany, OkWritesCustomerZeroAtByteOneAndCancelWritesNothing)
         EXPECT_EQ(trimBlanks(company.CustFax), "912-555-0199");
         EXPECT_EQ(company.CustNumber, 0);
         EXPECT_EQ(f.files.CompanyInfo, company);
-        EXPECT_EQ(slice(f.files.ix(), 0, 6), test::bytesOf(CustomerIndexEntry{0, 1}));
+        EXPECT_EQ(test::slice(f.files.ix(), 0, 6), test::bytesOf(CustomerIndexEntry{0, 1}));
         EXPECT_TRUE(f.files.messages.empty());
     }
     {

@@ -66,4 +66,40 @@ struct CustomerFormFiles {
     std::string notice(const std::string& text) const { return "0 " + text + "|" + settings.MessageTitle; }
 };
 
+// The form over a customer pair, loaded under the customer menu's Tag.
+struct LoadedForm {
+    CustomerFormFiles files;
+    CustomerForm form{files.context()};
+    CustomerLoad loaded;
+
+    explicit LoadedForm(const std::vector<CustomerRecord>& list, const std::string& menuTag = "",
+                        const std::string& formTag = "Customer")
+        : files(list)
+    {
+        files.pctCustMenuTag = menuTag;
+        loaded = form.Load();
+        form.Tag = formTag;
+    }
+    // Add New with the number and name typed.
+    void addTyping(const std::string& number, const std::string& name)
+    {
+        form.AddNew();
+        form.boxes[NumberBox] = number;
+        form.boxes[NameBox] = name;
+    }
+    CustomerIndexEntry entryAt(std::int32_t position) const
+    {
+        return decodeCustomerIndexEntry(ConstBytes(files.ix()).subspan(static_cast<std::size_t>(position - 1), 6));
+    }
+    CustomerRecord recordAt(std::int32_t position) const
+    {
+        return decodeCustomerRecord(ConstBytes(files.db()).subspan(static_cast<std::size_t>(position - 1), CustomerRecordSize));
+    }
+};
+
+inline ByteVector slice(const ByteVector& bytes, std::size_t from, std::size_t count)
+{
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(from + count)};
+}
+
 }  // namespace qv::test

@@ -1,0 +1,269 @@
+#include "customers/customer_add_delete.h"
+#include "customers/customer_form.h"
+#include "support/customers_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qv {
+namespace {
+
+using test::ByteVector;
+using test::LoadedForm;
+using Messages = std::vector<std::string>;
+constexpr std::size_t Est = EstimateRecordSize;
+
+// Customers 1 to 11, 12 and 120, with the company's own estimates, two plans of customer 12
+// and one each of customers 3, 11 and 120, the records in no key order.
+struct DeleteTwelve : LoadedForm {
+    std::vector<EstimateRecord> plans{test::estimate(12, "B-10"), test::estimate(0, "Z-9"), test::estimate(120, "X-1"),
+                                      test::estimate(3, "C-1"), test::estimate(12, "A-100"), test::estimate(0, "A-1"),
+                                      test::estimate(11, "K-1")};
+    static std::vector<CustomerRecord> customers()
+    {
+        std::vector<CustomerRecord> list;
+        for (std::int16_t n = 1; n <= 11; ++n)
+            list.push_back(test::customer(n, "CUSTOMER " + std::to_string(n)));
+        list.push_back(test::customer(12, "TWELVE"));
+        list.push_back(test::customer(120, "ONE TWENTY"));
+        return list;
+    }
+    explicit DeleteTwelve(bool withEstimates = true) : LoadedForm(customers(), "Existing")
+    {
+        if (withEstimates)
+            files.writeEstimates(plans);
+        // Customer 12 shown, as a find by number leaves it.
+        form.Find();
+        form.boxes[NumberBox] = "12";
+        form.LeaveField(NumberBox);
+        files.messages.clear();
+    }
+    ByteVector estDb() const { return files.scratch.bytes("estimate.dbr"); }
+    ByteVector estIx() const { return files.scratch.bytes("estimate.ix"); }
+};
+
+std::vector<std::pair<std::int16_t, std::int32_t>> compactedWithout(std::int16_t deleted)
+{
+    std::vector<std::pair<std::int16_t, std::int32_t>> entries{{0, 1}};
+    for (const auto& record : DeleteTwelve::customers())
+        if (record.CustNumber != deleted)
+            entries.emplace_back(record.CustNumber, test::slot(static_cast<int>(entries.size() + 1), CustomerRecordSize));
+    return entries;
+}
+
+TEST(DeleteCustomer, HandsTheCustomersEstimatesToCustomerZeroAndCompactsThePair)
+{
+    DeleteTwelve f;
+    const ByteVector estDb = f.estDb();
+    const ByteVector db = f.files.db();
+    EXPECT_EQ(f.form.boxes[NameBox], "TWELVE");
+    EXPECT_EQ(f.form.Delete(), CustomerFormEnd::Stays);
+    EXPECT_EQ(f.files.messages, Messages{"2 Delete this Customer?"});
+
+    EXPECT_EQ(test::estimateKeys(f.estIx()),
+              (std::vector<std::string>{padRight("    0A-1", 20), padRight("    0A-100", 20), padRight("    0B-10", 20),
+                                        padRight("    0Z-9", 20), padRight("    3C-1", 20), padRight("   11K-1", 20),
+                                        padRight("  120X-1", 20)}));
+    // Each entry still names its own record.
+    const std::vector<std::int32_t> positions{6, 5, 1, 2, 4, 7, 3};
+    for (std::size_t k = 0; k < positions.size(); ++k)
+        EXPECT_EQ(getInt32(f.estIx(), k * 24 + 20), test::slot(positions[k], Est)) << k;
+    // Only bytes 1 and 2 of customer 12's two records changed; customer 120 kept its number.
+    ByteVector expected = estDb;
+    for (int record : {1, 5})
+        putInt16(expected, static_cast<std::size_t>((record - 1) * Est), 0);
+    EXPECT_EQ(f.estDb(), expected);
+    EXPECT_EQ(getInt16(f.estDb(), 2 * Est), 120);
+
+    EXPECT_EQ(f.files.ix(), test::customerIx(compactedWithout(12)));
+    // The records were in index order: the pair is the old one without customer 12's record.
+    ByteVector kept = db;
+    kept.erase(kept.begin() + 12 * CustomerRecordSize, kept.begin() + 13 * CustomerRecordSize);
+    EXPECT_EQ(f.files.db(), kept);
+    // The first customer is shown, not the neighbour of the deleted one.
+    EXPECT_EQ(f.form.boxes[NameBox], "CUSTOMER 1");
+    EXPECT_EQ(f.files.customers.CustIxPos, 7);
+    EXPECT_TRUE(f.form.deleteMarker());
+    EXPECT_FALSE(f.files.estimates.EstDbFile.isOpen());
+    EXPECT_FALSE(f.files.estimates.EstIxFile.isOpen());
+    const std::vector<std::string> files{"customer.db", "customer.ix", "estimate.dbr", "estimate.ix"};
+    EXPECT_EQ(f.files.scratch.fileNames(), files);
+}
+
+TEST(DeleteCustomer, WithoutEstimatesOrAnsweredNo)
+{
+    {
+        SCOPED_TRACE("a customer without estimates: both estimate files byte-identical");
+        DeleteTwelve f;
+        const ByteVector estDb = f.estDb();
+        const ByteVector estIx = f.estIx();
+        f.form.Previous();  // customer 11 stays, 5 goes
+        f.form.Find();
+        f.form.boxes[NumberBox] = "5";
+        f.form.LeaveField(NumberBox);
+        EXPECT_EQ(f.form.Delete(), CustomerFormEnd::Stays);
+        EXPECT_EQ(f.estDb(), estDb);
+        EXPECT_EQ(f.estIx(), estIx);
+        EXPECT_EQ(f.files.ix(), test::customerIx(compactedWithout(5)));
+    }
+    {
+        SCOPED_TRACE("No: nothing changes, the customer stays shown");
+        DeleteTwelve f;
+        f.files.questionAnswer = '7';
+        const ByteVector db = f.files.db();
+        const ByteVector ix = f.files.ix();
+        const ByteVector estIx = f.estIx();
+        EXPECT_EQ(f.form.Delete(), CustomerFormEnd::Stays);
+        EXPECT_EQ(f.files.db(), db);
+        EXPECT_EQ(f.files.ix(), ix);
+        EXPECT_EQ(f.estIx(), estIx);
+        EXPECT_EQ(f.form.boxes[NameBox], "TWELVE");
+        EXPECT_FALSE(f.form.deleteMarker());
+    }
+}
+
+TEST(DeleteCustomer, TheOnlyCustomerGoneTheFormClosesAsOnCancel)
+{
+    LoadedForm f({test::customer(4, "FOUR")}, "Existing");
+    EXPECT_EQ(f.form.Delete(), CustomerFormEnd::Hides);
+    EXPECT_EQ(f.files.ix(), test::customerIx({{0, 1}}));
+    EXPECT_EQ(f.files.db(), test::customerDb({test::customer(0, "MY COMPANY")}));
+    EXPECT_EQ(f.files.SkipEstimateSave, -1);
+    EXPECT_EQ(f.files.pctCustMenuTag, "");
+    EXPECT_EQ(f.form.boxes[NumberBox], "");
+    EXPECT_FALSE(f.files.customers.CustIxFile.isOpen());
+    // The estimate pair was opened for the hand-over and closed again, both empty.
+    EXPECT_EQ(f.files.scratch.bytes("estimate.ix"), ByteVector{});
+}
+
+// One table of failed file steps: what each leaves on disk, what it says, where the form is.
+TEST(CustomerFormFailures, EachFailedStepIsToldAndLosesNothing)
+{
+    enum class Files { Unchanged, Deleted, HandedOver };
+    struct Case {
+        const char* name;
+        std::function<void(DeleteTwelve&)> before;  // after the load, before the fault
+        FileOp op;
+        const char* file;
+        int nth;
+        std::function<CustomerFormEnd(DeleteTwelve&)> action;
+        const char* message;  // the text between "0 " and the caption
+        Files customerFiles;
+        bool estimatesUnchanged;
+        CustomerFormEnd end;
+        const char* shown;    // the name box afterwards
+    };
+    auto del = [](DeleteTwelve& f) { return f.form.Delete(); };
+    auto none = [](DeleteTwelve&) {};
+    auto addNew = [](DeleteTwelve& f) { f.form.AddNew(); };
+    auto cancel = [](DeleteTwelve& f) { return f.form.Cancel(); };
+    const std::string notDeleted = "The customer was not deleted: Unable to ";
+    const std::string keepNumber = "The customer was deleted, but its estimates keep its number: Unable to ";
+    const std::string injected = " (injected failure)";
+    auto text = [&](const std::string& prefix, const char* what) { return prefix + what + injected; };
+    const std::string t[] = {
+        text(notDeleted, "open custfil"), text(notDeleted, "open custifildx"), text(notDeleted, "read customer.db"),
+        text(notDeleted, "write custfil"), text(notDeleted, "write custifildx"), text(notDeleted, "save custfil"),
+        text(notDeleted, "save custifildx"), text(notDeleted, "rename custifildx"), text(notDeleted, "rename custfil"),
+        text(keepNumber, "open estimate.dbr"), text(keepNumber, "write estimate.dbr"),
+        text(keepNumber, "write estimate.dbr"), text(keepNumber, "write estidx"), text(keepNumber, "rename estidx"),
+        text("Unable to ", "open customer.db"),
+        text("Unable to ", "open abortfil"), text("Unable to ", "open abortidx"), text("Unable to ", "write abortfil"),
+        text("Unable to ", "write abortidx"), text("Unable to ", "rename abortidx"),
+        text("Unable to ", "rename abortfil"),
+        text("Unable to ", "write customer.db"), text("Unable to ", "write customer.db"),
+        text("Unable to ", "write customer.ix"),
+    };
+    const Case cases[] = {
+        {"delete: creating custfil", none, FileOp::Open, "custfil", 1, del, t[0].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"delete: creating custifildx", none, FileOp::Open, "custifildx", 1, del, t[1].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"delete: reading a record", none, FileOp::Read, "customer.db", 1, del, t[2].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"delete: writing custfil", none, FileOp::Write, "custfil", 1, del, t[3].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"delete: writing custifildx", none, FileOp::Write, "custifildx", 1, del, t[4].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"delete: flushing custfil", none, FileOp::Flush, "custfil", 1, del, t[5].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"delete: flushing custifildx", none, FileOp::Flush, "custifildx", 1, del, t[6].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"delete: renaming custifildx", none, FileOp::Rename, "custifildx", 1, del, t[7].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"delete: renaming custfil, after the index", none, FileOp::Rename, "custfil", 1, del, t[8].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"hand-over: opening estimate.dbr", none, FileOp::Open, "estimate.dbr", 1, del, t[9].c_str(), Files::Deleted, true, CustomerFormEnd::Stays, "CUSTOMER 1"},
+        {"hand-over: the first record write", none, FileOp::Write, "estimate.dbr", 1, del, t[10].c_str(), Files::Deleted, true, CustomerFormEnd::Stays, "CUSTOMER 1"},
+        {"hand-over: the second record write, the first undone", none, FileOp::Write, "estimate.dbr", 2, del, t[11].c_str(), Files::Deleted, true, CustomerFormEnd::Stays, "CUSTOMER 1"},
+        {"hand-over: writing the new index", none, FileOp::Write, "estidx", 1, del, t[12].c_str(), Files::Deleted, true, CustomerFormEnd::Stays, "CUSTOMER 1"},
+        {"hand-over: replacing estimate.ix", none, FileOp::Rename, "estidx", 1, del, t[13].c_str(), Files::Deleted, true, CustomerFormEnd::Stays, "CUSTOMER 1"},
+        // The form has loaded: the next open of customer.db is the pair's reopening.
+        {"delete: the pair not reopened closes the form", none, FileOp::Open, "customer.db", 1, del, t[14].c_str(), Files::HandedOver, false, CustomerFormEnd::Hides, "TWELVE"},
+        {"abort: creating abortfil", addNew, FileOp::Open, "abortfil", 1, cancel, t[15].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
+        {"abort: creating abortidx", addNew, FileOp::Open, "abortidx", 1, cancel, t[16].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
+        {"abort: writing abortfil", addNew, FileOp::Write, "abortfil", 1, cancel, t[17].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
+        {"abort: writing abortidx", addNew, FileOp::Write, "abortidx", 1, cancel, t[18].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
+        {"abort: renaming abortidx", addNew, FileOp::Rename, "abortidx", 1, cancel, t[19].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
+        {"abort: renaming abortfil", addNew, FileOp::Rename, "abortfil", 1, cancel, t[20].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
+        {"Ok: the record write", none, FileOp::Write, "customer.db", 1, [](DeleteTwelve& f) { return f.form.Ok(); }, t[21].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"Next: the record write, no step", none, FileOp::Write, "customer.db", 1, [](DeleteTwelve& f) { f.form.Next(); return CustomerFormEnd::Stays; }, t[22].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"Add New: the entry write, the record cut back", none, FileOp::Write, "customer.ix", 1, [](DeleteTwelve& f) { f.form.AddNew(); return CustomerFormEnd::Stays; }, t[23].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteTwelve f;
+        c.before(f);
+        const ByteVector db = f.files.db();
+        const ByteVector ix = f.files.ix();
+        const ByteVector estDb = f.estDb();
+        const ByteVector estIx = f.estIx();
+        f.files.scratch.folder().faults = test::failNth(c.op, c.file, c.nth);
+        EXPECT_EQ(c.action(f), c.end);
+        f.files.scratch.folder().faults = {};
+        Messages expected{f.files.notice(c.message)};
+        const std::string name = c.name;
+        if (name.rfind("delete", 0) == 0 || name.rfind("hand-over", 0) == 0)
+            expected.insert(expected.begin(), "2 Delete this Customer?");
+        EXPECT_EQ(f.files.messages, expected);
+        switch (c.customerFiles) {
+        case Files::Unchanged:
+            EXPECT_EQ(f.files.db(), db);
+            EXPECT_EQ(f.files.ix(), ix);
+            break;
+        case Files::Deleted:
+        case Files::HandedOver: EXPECT_EQ(f.files.ix(), test::customerIx(compactedWithout(12))); break;
+        }
+        if (c.estimatesUnchanged) {
+            EXPECT_EQ(f.estDb(), estDb);
+            EXPECT_EQ(f.estIx(), estIx);
+        } else {
+            EXPECT_EQ(getInt16(f.estDb(), 0), 0);
+        }
+        EXPECT_EQ(f.form.boxes[NameBox], c.shown);
+        EXPECT_FALSE(f.form.adding());
+        const bool cancelled = c.end == CustomerFormEnd::Hides;
+        EXPECT_EQ(f.files.SkipEstimateSave, cancelled ? -1 : 0);
+        for (const auto& name : f.files.scratch.fileNames())
+            EXPECT_TRUE(name.rfind("customer.", 0) == 0 || name.rfind("estimate.", 0) == 0) << name;
+    }
+}
+
+TEST(CustomerFormFailures, AFailedLoadShowsNothingAndClosesTheFiles)
+{
+    test::CustomerFormFiles files({test::customer(1, "ONE")});
+    files.scratch.folder().faults = test::failNth(FileOp::Open, "customer.ix", 1);
+    CustomerForm form(files.context());
+    EXPECT_EQ(form.Load(), CustomerLoad::Failed);
+    EXPECT_EQ(files.messages, Messages{files.notice("Unable to open customer.ix (injected failure)")});
+    EXPECT_FALSE(files.customers.CustDbFile.isOpen());
+    EXPECT_FALSE(files.customers.CustIxFile.isOpen());
+    EXPECT_EQ(form.boxes, CustomerBoxes{});
+}
+
+TEST(CustomerFormFailures, AFailedCompanyStoreLeavesCompanyInfo)
+{
+    LoadedForm f({test::customer(1, "ONE")}, "PrgmOwnerDat", "PrgmOwnerDat");
+    const ByteVector db = f.files.db();
+    f.form.boxes[NameBox] = "NEW NAME";
+    f.files.scratch.folder().faults = test::failNth(FileOp::Write, "customer.db", 1);
+    EXPECT_EQ(f.form.Ok(), CustomerFormEnd::Stays);
+    EXPECT_EQ(f.files.CompanyInfo, CustomerRecord{});
+    EXPECT_EQ(f.files.db(), db);
+    EXPECT_EQ(f.files.messages, Messages{f.files.notice("Unable to write customer.db (injected failure)")});
+}
+
+}  // namespace
+}  // namespace qv
