@@ -293,7 +293,7 @@ TEST(frmMenu, UtilityFlowClearsTheStatusLineFirst)
 TEST(frmMenu, ButtonOfAFlowNotBuiltDoesNothing)
 {
     ShownMenu shown;
-    shown.menu.setFlowSource({});  // the program's own wiring
+    shown.menu.setFlowSource([](MenuAction) -> MenuFlow { return {}; });  // no flow built
     shown.open(MenuPanel::Customer);
     shown.key(Qt::Key_Return);  // "&Edit Customer"
     EXPECT_TRUE(shown.onlyVisible(MenuPanel::Customer));
@@ -342,7 +342,7 @@ TEST(frmMenu, FrameLightsWithTheFocusAndIdlesAfterAClick)
 TEST(frmMenu, ClickOnAFocusedButtonLeavesItsFrameIdleUntilItsFocusReturns)
 {
     ShownMenu shown;
-    shown.menu.setFlowSource({});  // "&Edit Customer" does nothing yet: the focus stays
+    shown.menu.setFlowSource([](MenuAction) -> MenuFlow { return {}; });  // no flow: the focus stays
     shown.open(MenuPanel::Customer);
     QPushButton* editCustomer = shown.button(MenuPanel::Customer, 0);
     QLabel* frame = shown.menu.menuFrame(MenuPanel::Customer, 0);
