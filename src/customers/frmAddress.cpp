@@ -9,6 +9,8 @@
 #include "ui/control_events.h"
 #include "ui/focus_helpers.h"
 #include "ui/help_viewer.h"
+#include "ui/leave_check.h"
+#include "ui/numeric_box.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -47,7 +49,7 @@ constexpr ui::ControlSpec label(std::string_view name, int index, int r, std::st
 }
 constexpr ui::ControlSpec box(int index, int r, int left, int width)
 {
-    return {.name = "txtAddress", .kind = K::TextBox, .left = left, .top = row(r), .width = width,
+    return {.name = "txtAddress", .kind = index == NumberBox ? K::NumericBox : K::TextBox, .left = left, .top = row(r), .width = width,
             .height = RowHeight, .tabIndex = index, .font = FormFont, .index = index};
 }
 constexpr ui::ControlSpec frame(int index, int s)
@@ -104,52 +106,6 @@ constexpr Colour BackColour = 0xC0C0C1;
 constexpr Colour FaxOnMenuPicture = 0xFFFFFF;
 constexpr Colour FaxOnSecondPicture = 0x800000;
 
-// Until ui/ has its numeric box: the key rule applied to typed keys, with a typing limit
-// that the program's own texts do not meet.
-void applyKeyRule(QLineEdit* field, KeyRule rule, int typingLimit)
-{
-    ui::onKeyPress(field, [field, rule = std::move(rule), typingLimit](int character) {
-        // Enter moves on and Esc cancels (the form's); Ctrl keys reach their shortcuts.
-        if (character < 32 && character != 8)
-            return false;
-        if (character > 255)
-            return true;
-        const char typed = static_cast<char>(character);
-        const auto put = keyResult(rule(ui::toLatin1(field->text()), typed), typed);
-        if (!put)
-            return true;
-        if (character == 8 || character == 127)
-            return false;
-        if (typingLimit > 0 && field->text().size() - field->selectedText().size() >= typingLimit)
-            return true;
-        if (*put == typed)
-            return false;
-        field->insert(QString(QChar(static_cast<unsigned char>(*put))));
-        return true;
-    });
-}
-
-// Until ui/ has its leave check: a refusal made while the mouse is down on a button (the
-// press gave it the focus) lets that press end without a click.
-class DropNextClick : public QObject {
-public:
-    explicit DropNextClick(QAbstractButton* button) : QObject(button), button_(button)
-    {
-        button->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            button_->setDown(false);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QAbstractButton* button_;
-};
-
 }  // namespace
 
 frmAddress::frmAddress(CustomerFormContext context, ShowStatusLine showStatus, int& CalcPaste, QWidget* parent)
@@ -163,14 +119,25 @@ frmAddress::frmAddress(CustomerFormContext context, ShowStatusLine showStatus, i
     const ui::Controls& built = buildControls(controlsOf_frmAddress);
     Label2_ = built.get<QLabel>("Label2");
     Label8_ = built.get<QLabel>("Label8");
+    auto* number = built.get<ui::NumericBox>("txtAddress", NumberBox);
+    number->setKeyRule(customerBoxRule(NumberBox));
+    number->setTypingLimit(5);
     for (int k = 0; k < 12; ++k) {
         QLineEdit* field = built.get<QLineEdit>("txtAddress", k);
         txtAddress_[static_cast<std::size_t>(k)] = field;
-        applyKeyRule(field, customerBoxRule(k), k == NumberBox ? 5 : 0);
-        ui::selectAllOnEntry(field);
-        openCalculatorOnCalcKey(field);
-        if (k != NumberBox)
+        if (k != NumberBox) {
+            // The number box has its own Alt+F2 and judges pastes; the others filter typed keys.
+            ui::onKeyPressChanging(field, [field, k](int& character) {
+                if (character < 32 || character > 255)
+                    return;
+                const char typed = static_cast<char>(character);
+                const auto put = keyResult(customerBoxKey(k, ui::toLatin1(field->text()), typed), typed);
+                character = put ? static_cast<unsigned char>(*put) : 0;
+            });
+            ui::selectAllOnEntry(field);
+            openCalculatorOnCalcKey(field);
             ui::focusOnMouseOver(field);
+        }
         ui::onFocusIn(field, this, [this, k] { txtAddress_GotFocus(k); });
     }
     for (int k = 0; k < 6; ++k)
@@ -189,9 +156,13 @@ frmAddress::frmAddress(CustomerFormContext context, ShowStatusLine showStatus, i
     setCancelButton(cmdAddress(CancelButton));
     setInitialFocus(txtAddress(NumberBox));
     onBackgroundDoubleClick(this, [this] { Form_DblClick(); });
-    // Leaving a box for another control of this form is checked; a message, the calculator
-    // or another window taking the focus is no leave, nor a click on Cancel.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { leaving(old, now); });
+    // The number check and the find by name run on leaving their box for another control.
+    auto* leaveChecks = new ui::LeaveChecks(this);
+    for (int field : {NumberBox, NameBox})
+        leaveChecks->onLeave(txtAddress(field), [this, field](QWidget* next) { return leaving(field, next); });
+    // So that Ok's access key runs the number check first, and a refusal leaves it unpressed.
+    for (int k = DeleteButton; k <= OkButton; ++k)
+        leaveChecks->focusOnAccessKey(cmdAddress(k));
 }
 
 void frmAddress::formLoad()
@@ -253,17 +224,8 @@ void frmAddress::refresh()
     case CustomerFocus::NameBox: target = txtAddress(NameBox); break;
     case CustomerFocus::NextButton: target = cmdAddress(NextButton); break;
     }
-    if (!target || !isVisible())
-        return;
-    placingFocus_ = true;
-    target->setFocus(Qt::OtherFocusReason);
-    placingFocus_ = false;
-    // Again once the key or click that left the box has been handled.
-    QTimer::singleShot(0, target, [this, target] {
-        placingFocus_ = true;
-        target->setFocus(Qt::OtherFocusReason);
-        placingFocus_ = false;
-    });
+    if (target && isVisible())
+        ui::focusNowAndAfterThisEvent(target);
 }
 
 // The number box takes the focus when it can (in browsing it passes it on at once), and
@@ -271,11 +233,8 @@ void frmAddress::refresh()
 void frmAddress::paintStep()
 {
     QLineEdit* number = txtAddress(NumberBox);
-    if (number->isVisible() && number->isEnabled() && !number->hasFocus()) {
-        placingFocus_ = true;
+    if (number->isVisible() && number->isEnabled() && !number->hasFocus())
         number->setFocus(Qt::OtherFocusReason);
-        placingFocus_ = false;
-    }
     if (showStatus_)
         showStatus_(CustomerStatusText);
 }
@@ -298,37 +257,16 @@ void frmAddress::changeEvent(QEvent* event)
         });
 }
 
-void frmAddress::leaving(QWidget* old, QWidget* now)
+ui::LeaveOutcome frmAddress::leaving(int field, QWidget* next)
 {
-    if (placingFocus_ || !now || now->window() != this || !isVisible())
-        return;
-    // A click on Cancel cancels as Esc does; Tab onto it still leaves the box.
-    if (now == cmdAddress(CancelButton) && QApplication::mouseButtons() != Qt::NoButton)
-        return;
-    int field = -1;
-    if (old == txtAddress(NumberBox))
-        field = NumberBox;
-    else if (old == txtAddress(NameBox))
-        field = NameBox;
-    if (field < 0)
-        return;
+    // A click on Cancel cancels as Esc does, with an empty or refused number; Tab onto it
+    // (the only control left in find mode) still leaves the box.
+    if (next == cmdAddress(CancelButton) && QApplication::mouseButtons() != Qt::NoButton)
+        return ui::LeaveOutcome::Accept;
     readBoxes();
-    if (!model_.LeaveField(field) && model_.takeFocusRequest() == CustomerFocus::NumberBox) {
-        // Refused: the focus goes back to the number box, and the click that moved it is dropped.
-        if (auto* pressed = qobject_cast<QAbstractButton*>(now); pressed && QApplication::mouseButtons() != Qt::NoButton)
-            new DropNextClick(pressed);
-        refresh();
-        placingFocus_ = true;
-        txtAddress(NumberBox)->setFocus(Qt::OtherFocusReason);
-        placingFocus_ = false;
-        QTimer::singleShot(0, this, [this] {
-            placingFocus_ = true;
-            txtAddress(NumberBox)->setFocus(Qt::OtherFocusReason);
-            placingFocus_ = false;
-        });
-        return;
-    }
+    const bool accepted = model_.LeaveField(field);
     refresh();
+    return accepted ? ui::LeaveOutcome::Accept : ui::LeaveOutcome::Refuse;
 }
 
 void frmAddress::txtAddress_GotFocus(int index)

@@ -5,6 +5,7 @@
 
 #include "customers/customer_form.h"
 #include "ui/form.h"
+#include "ui/leave_check.h"
 
 #include <array>
 #include <functional>
@@ -53,7 +54,7 @@ private:
     void readBoxes();
     void refresh();
     void paintStep();
-    void leaving(QWidget* old, QWidget* now);
+    ui::LeaveOutcome leaving(int field, QWidget* next);
 
     void cmdAddress_Click(int index);
     void txtAddress_GotFocus(int index);
@@ -68,8 +69,6 @@ private:
     std::array<QLabel*, 6> lbladdress_{};
     QLabel* Label2_ = nullptr;
     QLabel* Label8_ = nullptr;
-    // Set while the program puts the focus back or moves it, so no leave check runs.
-    bool placingFocus_ = false;
 };
 
 }  // namespace qv
