@@ -108,8 +108,8 @@ constexpr Colour FaxOnSecondPicture = 0x800000;
 
 }  // namespace
 
-frmAddress::frmAddress(CustomerFormContext context, ShowStatusLine showStatus, int& CalcPaste, QWidget* parent)
-    : ui::Form(parent), model_(std::move(context)), showStatus_(std::move(showStatus)), CalcPaste_(CalcPaste)
+frmAddress::frmAddress(CustomerFormContext context, FormServices services, QWidget* parent)
+    : ui::Form(parent), model_(std::move(context)), services_(std::move(services))
 {
     setCaption(QStringLiteral("Customer Information "));
     setControlBox(ui::ControlBox::None);
@@ -135,7 +135,7 @@ frmAddress::frmAddress(CustomerFormContext context, ShowStatusLine showStatus, i
                 character = put ? static_cast<unsigned char>(*put) : 0;
             });
             ui::selectAllOnEntry(field);
-            openCalculatorOnCalcKey(field);
+            openCalculatorOnCalcKey(field, services_);
             ui::focusOnMouseOver(field);
         }
         ui::onFocusIn(field, this, [this, k] { txtAddress_GotFocus(k); });
@@ -148,8 +148,9 @@ frmAddress::frmAddress(CustomerFormContext context, ShowStatusLine showStatus, i
         // Delete and Add New share the first frame; button k from 2 on has frame k - 1.
         ui::highlightButton(pressed, lbladdress(k < 2 ? 0 : k - 1), ui::MenuHighlight);
         ui::onKeyDown(pressed, [this](int keyCode, int shift) {
-            CalcPaste_ = 0;
-            HandleCalcKey(keyCode, shift);
+            if (services_.calcPaste)
+                *services_.calcPaste = 0;
+            HandleCalcKey(keyCode, shift, services_);
         });
         connect(pressed, &QPushButton::clicked, this, [this, k] { cmdAddress_Click(k); });
     }
@@ -235,8 +236,7 @@ void frmAddress::paintStep()
     QLineEdit* number = txtAddress(NumberBox);
     if (number->isVisible() && number->isEnabled() && !number->hasFocus())
         number->setFocus(Qt::OtherFocusReason);
-    if (showStatus_)
-        showStatus_(CustomerStatusText);
+    services_.status(CustomerStatusText, 0);
 }
 
 void frmAddress::showEvent(QShowEvent* event)

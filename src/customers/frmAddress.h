@@ -4,11 +4,11 @@
 #pragma once
 
 #include "customers/customer_form.h"
+#include "shell/form_services.h"
 #include "ui/form.h"
 #include "ui/leave_check.h"
 
 #include <array>
-#include <functional>
 #include <string_view>
 
 class QLabel;
@@ -20,9 +20,8 @@ namespace qv {
 class frmAddress : public ui::Form {
     Q_OBJECT
 public:
-    using ShowStatusLine = std::function<void(std::string_view text)>;
-
-    frmAddress(CustomerFormContext context, ShowStatusLine showStatus, int& CalcPaste, QWidget* parent = nullptr);
+    // The core works on context; services give the status line and the calculator's paste.
+    frmAddress(CustomerFormContext context, FormServices services, QWidget* parent = nullptr);
 
     // What the Load step found (the form loads once; callers that never show it call load()).
     CustomerLoad loadOutcome() const { return loadOutcome_; }
@@ -61,8 +60,7 @@ private:
     void Form_DblClick();
 
     CustomerForm model_;
-    ShowStatusLine showStatus_;
-    int& CalcPaste_;
+    FormServices services_;
     CustomerLoad loadOutcome_ = CustomerLoad::Failed;
     std::array<QLineEdit*, 12> txtAddress_{};
     std::array<QPushButton*, 7> cmdAddress_{};

@@ -1,7 +1,5 @@
 #include "customers/qt_customer_flows.h"
 
-#include "shell/frmMbox.h"
-
 namespace qv {
 
 CustomerFormContext customerFormContext(Program& program, ShowMessage showMessage)
@@ -11,9 +9,9 @@ CustomerFormContext customerFormContext(Program& program, ShowMessage showMessag
             program.shell.SkipEstimateSave, std::move(showMessage)};
 }
 
-void runEditCustomer(Program& program, const frmAddress::ShowStatusLine& showStatus)
+void runEditCustomer(Program& program, const FormServices& services)
 {
-    frmAddress form(customerFormContext(program, messageForm()), showStatus, program.shell.CalcPaste);
+    frmAddress form(customerFormContext(program, services.showMessage), services);
     form.load();
     const CustomerFileState& files = program.customers;
     if (files.CustDbFile.isOpen() || files.CustIxFile.isOpen()) {
@@ -25,16 +23,17 @@ void runEditCustomer(Program& program, const frmAddress::ShowStatusLine& showSta
         // A load that failed has told why; only a file without customers is said here.
         if (form.loadOutcome() == CustomerLoad::NoCustomers) {
             std::string request = notice("No Customers in file to Edit!", program.settings.MessageTitle);
-            messageForm()(request);
+            if (services.showMessage)
+                services.showMessage(request);
         }
         program.shell.pctCustMenuTag.clear();
     }
     form.unload();
 }
 
-void runCompanyInfo(Program& program, const frmAddress::ShowStatusLine& showStatus)
+void runCompanyInfo(Program& program, const FormServices& services)
 {
-    frmAddress form(customerFormContext(program, messageForm()), showStatus, program.shell.CalcPaste);
+    frmAddress form(customerFormContext(program, services.showMessage), services);
     form.load();
     if (form.loadOutcome() == CustomerLoad::Ready) {
         form.setCompanyInformation();

@@ -12,8 +12,8 @@ namespace qv {
 CustomerFormContext customerFormContext(Program& program, ShowMessage showMessage);
 
 // Customers on file: the form with Delete in Add New's place; none: the message.
-void runEditCustomer(Program& program, const frmAddress::ShowStatusLine& showStatus);
+void runEditCustomer(Program& program, const FormServices& services);
 // The company's own record: only Ok and Cancel, no number.
-void runCompanyInfo(Program& program, const frmAddress::ShowStatusLine& showStatus);
+void runCompanyInfo(Program& program, const FormServices& services);
 
 }  // namespace qv

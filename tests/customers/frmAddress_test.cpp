@@ -28,6 +28,10 @@ struct ShownForm {
     test::CustomerFormFiles files;
     int CalcPaste = 0;
     std::vector<std::string> statusLines;
+    FormServices services{.showMessage = files.show,
+                          .messageTitle = files.settings.MessageTitle,
+                          .showStatus = [this](std::string_view text, int) { statusLines.emplace_back(text); },
+                          .calcPaste = &CalcPaste};
     std::unique_ptr<frmAddress> form;
 
     explicit ShownForm(const std::vector<CustomerRecord>& list, const std::string& menuTag = "",
@@ -36,8 +40,7 @@ struct ShownForm {
     {
         files.pctCustMenuTag = menuTag;
         QCursor::setPos(0, 0);  // the focus follows the mouse: keep it off the controls
-        form = std::make_unique<frmAddress>(
-            files.context(), [this](std::string_view text) { statusLines.emplace_back(text); }, CalcPaste);
+        form = std::make_unique<frmAddress>(files.context(), services);
         form->load();
         form->setTag(formTag);
         if (show && !test::showActive(*form))

@@ -31,15 +31,11 @@ struct MenuOnFolder {
         requests.push_back(request);
         return request[0] == '2' ? MessageButton::Yes : MessageButton::Ok;
     }};
-    frmMenu menu;
+    Program program;
+    frmMenu menu{program};
 
     explicit MenuOnFolder(const std::vector<CustomerRecord>& customers) : files(customers)
     {
-        Program& program = theProgram();
-        program.settings = ProgramSettings{};
-        program.shell = ShellState{};
-        program.customers = CustomerFileState{};
-        program.estimates = EstimateFileState{};
         program.CompanyInfo = test::customer(0, "MY COMPANY");
         program.folder = std::make_unique<DataFolder>(files.scratch.path());
         QCursor::setPos(0, 0);
@@ -47,8 +43,6 @@ struct MenuOnFolder {
         if (!test::showActive(menu))
             ADD_FAILURE() << "main menu never became active";
     }
-    ~MenuOnFolder() { theProgram().folder.reset(); }
-
     QWidget* typingTarget()
     {
         if (!QApplication::focusWidget()) {
@@ -67,7 +61,6 @@ struct MenuOnFolder {
     }
     bool allClosed() const
     {
-        const Program& program = theProgram();
         return !program.customers.CustDbFile.isOpen() && !program.customers.CustIxFile.isOpen() &&
                !program.estimates.EstDbFile.isOpen() && !program.estimates.EstIxFile.isOpen();
     }
@@ -105,7 +98,7 @@ TEST(CustomerFlows, EditCustomerOnACompanyOnlyFileSaysSoAndChangesNothing)
     EXPECT_EQ(shown.files.db(), db);
     EXPECT_EQ(shown.files.ix(), ix);
     EXPECT_TRUE(shown.allClosed());
-    EXPECT_EQ(theProgram().shell.pctCustMenuTag, "");
+    EXPECT_EQ(shown.program.shell.pctCustMenuTag, "");
 }
 
 TEST(CustomerFlows, EditCustomerFindEditDeleteWithEstimatesThenOk)
@@ -119,7 +112,7 @@ TEST(CustomerFlows, EditCustomerFindEditDeleteWithEstimatesThenOk)
         frmAddress* form = customerForm(modal);
         if (!form)
             return;
-        tagDuringFlow = theProgram().shell.pctCustMenuTag + "/" + form->Tag();
+        tagDuringFlow = shown.program.shell.pctCustMenuTag + "/" + form->Tag();
         EXPECT_FALSE(form->cmdAddress(AddNewButton)->isVisible());
         EXPECT_TRUE(form->cmdAddress(DeleteButton)->isVisible());
         EXPECT_EQ(ui::toLatin1(form->txtAddress(NameBox)->text()), "ACME LUMBER");
@@ -175,12 +168,12 @@ TEST(CustomerFlows, CompanyInfoOkWritesCustomerZeroAndCancelWritesNothing)
     shown.runFirstOf('u');
     EXPECT_TRUE(shown.requests.empty());
     EXPECT_TRUE(shown.allClosed());
-    EXPECT_EQ(theProgram().shell.pctCustMenuTag, "");
+    EXPECT_EQ(shown.program.shell.pctCustMenuTag, "");
     const ByteVector db = shown.files.db();
     const CustomerRecord company = decodeCustomerRecord(ConstBytes(db).subspan(0, 293));
     EXPECT_EQ(trimBlanks(company.CustName), "QUORVANT SUPPLY");
     EXPECT_EQ(company.CustNumber, 0);
-    EXPECT_EQ(theProgram().CompanyInfo, company);
+    EXPECT_EQ(shown.program.CompanyInfo, company);
     EXPECT_EQ(shown.files.ix(), ix);
 
     test::whenModalShown([&](QWidget* modal) {
@@ -192,7 +185,7 @@ TEST(CustomerFlows, CompanyInfoOkWritesCustomerZeroAndCancelWritesNothing)
     });
     QTest::keyClick(shown.typingTarget(), Qt::Key_Return);  // "Company &Info" again
     EXPECT_EQ(shown.files.db(), db);
-    EXPECT_EQ(theProgram().CompanyInfo, company);
+    EXPECT_EQ(shown.program.CompanyInfo, company);
     EXPECT_TRUE(shown.allClosed());
 }
 
