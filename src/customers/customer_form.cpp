@@ -88,7 +88,7 @@ bool CustomerForm::refuseNumber(std::string_view text)
     message(text);
     EntryRejected = true;
     boxes[NumberBox].clear();
-    focusRequest_ = CustomerFocus::NumberBox;
+    focusRequest_ = CustomerFocus::Number;
     return false;
 }
 
@@ -111,7 +111,7 @@ bool CustomerForm::checkNewNumber()
     if (!found.status) {
         failure(found.status);
         EntryRejected = true;
-        focusRequest_ = CustomerFocus::NumberBox;
+        focusRequest_ = CustomerFocus::Number;
         return false;
     }
     if (files.CustFound != -1)
@@ -146,7 +146,7 @@ void CustomerForm::leaveFindMode()
     otherFieldsEnabled_ = true;
     for (int button = DeleteButton; button <= OkButton; ++button)
         buttonEnabled_[static_cast<std::size_t>(button)] = true;
-    focusRequest_ = CustomerFocus::NextButton;
+    focusRequest_ = CustomerFocus::Next;
 }
 
 bool CustomerForm::showAgain()
@@ -187,7 +187,7 @@ void CustomerForm::findByName()
     CustomerFileState& files = context_.customers;
     files.SearchText = upperLatin1(trimBlanks(boxes[NameBox]));
     if (files.SearchText.empty()) {
-        focusRequest_ = CustomerFocus::NumberBox;
+        focusRequest_ = CustomerFocus::Number;
         return;
     }
     leaveFindMode();
@@ -230,7 +230,7 @@ void CustomerForm::Find()
     boxes[NumberBox].clear();
     boxes[NameBox].clear();
     context_.customers.SearchText.clear();
-    focusRequest_ = CustomerFocus::NumberBox;
+    focusRequest_ = CustomerFocus::Number;
 }
 
 void CustomerForm::step(int direction)
@@ -303,7 +303,7 @@ void CustomerForm::AddNew()
     boxes[NameBox].clear();
     for (int button = AddNewButton; button <= CancelButton; ++button)
         buttonEnabled_[static_cast<std::size_t>(button)] = button == OkButton || button == CancelButton;
-    focusRequest_ = CustomerFocus::NumberBox;
+    focusRequest_ = CustomerFocus::Number;
 }
 
 CustomerFormEnd CustomerForm::Delete()

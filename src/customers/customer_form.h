@@ -51,7 +51,7 @@ struct CustomerFormContext {
 enum class CustomerLoad { Ready, NoCustomers, Failed };
 
 // Where the last action asks the focus to go.
-enum class CustomerFocus { Unchanged, NumberBox, NameBox, NextButton };
+enum class CustomerFocus { Unchanged, Number, Name, Next };
 
 // Whether the form hides after an action (its caller's modal show then returns).
 enum class CustomerFormEnd { Stays, Hides };

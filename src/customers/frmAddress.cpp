@@ -221,9 +221,9 @@ void frmAddress::refresh()
     QWidget* target = nullptr;
     switch (model_.takeFocusRequest()) {
     case CustomerFocus::Unchanged: break;
-    case CustomerFocus::NumberBox: target = txtAddress(NumberBox); break;
-    case CustomerFocus::NameBox: target = txtAddress(NameBox); break;
-    case CustomerFocus::NextButton: target = cmdAddress(NextButton); break;
+    case CustomerFocus::Number: target = txtAddress(NumberBox); break;
+    case CustomerFocus::Name: target = txtAddress(NameBox); break;
+    case CustomerFocus::Next: target = cmdAddress(NextButton); break;
     }
     if (target && isVisible())
         ui::focusNowAndAfterThisEvent(target);

@@ -236,8 +236,8 @@ TEST(CustomerFormFailures, EachFailedStepIsToldAndLosesNothing)
         EXPECT_FALSE(f.form.adding());
         const bool cancelled = c.end == CustomerFormEnd::Hides;
         EXPECT_EQ(f.files.SkipEstimateSave, cancelled ? -1 : 0);
-        for (const auto& name : f.files.scratch.fileNames())
-            EXPECT_TRUE(name.rfind("customer.", 0) == 0 || name.rfind("estimate.", 0) == 0) << name;
+        for (const auto& left : f.files.scratch.fileNames())
+            EXPECT_TRUE(left.rfind("customer.", 0) == 0 || left.rfind("estimate.", 0) == 0) << left;
     }
 }
 

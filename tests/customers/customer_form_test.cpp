@@ -72,7 +72,7 @@ TEST(CustomerFormLoad, AnUnshownLoadOnACompanyOnlyFileAddsNothingUntilShown)
     f.form.Shown();
     EXPECT_TRUE(f.form.adding());
     EXPECT_EQ(f.form.boxes[NumberBox], "    1");
-    EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::NumberBox);
+    EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::Number);
     const ByteVector newIx = f.files.ix();
     ASSERT_EQ(newIx.size(), 12u);
     EXPECT_EQ(test::slice(newIx, 6, 6), (ByteVector{0x00, 0x00, 0x26, 0x01, 0x00, 0x00}));
@@ -125,7 +125,7 @@ TEST(CustomerFormAdd, ANumberInUseClearsTheBoxesAndAFreeOneIsStoredAtItsOwnEntry
     EXPECT_EQ(f.files.messages, Messages{f.files.notice("Customer Number Already Used! Please Re-Enter")});
     EXPECT_TRUE(f.form.EntryRejected);
     EXPECT_EQ(f.form.boxes, CustomerBoxes{});
-    EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::NumberBox);
+    EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::Number);
     // The customer being added stays current.
     EXPECT_EQ(f.files.customers.CustIxPos, 25);
     EXPECT_EQ(f.files.customers.CustRecPos, 1173);
@@ -251,7 +251,7 @@ TEST(CustomerFormFind, ByNumber)
         EXPECT_EQ(f.form.boxes[NumberBox], "");
         EXPECT_EQ(f.form.boxes[NameBox], "");
         EXPECT_TRUE(f.form.numberBoxKeepsFocus());
-        EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::NumberBox);
+        EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::Number);
         for (int button = DeleteButton; button <= OkButton; ++button)
             EXPECT_FALSE(f.form.buttonEnabled(button)) << button;
         EXPECT_TRUE(f.form.buttonEnabled(CancelButton));
@@ -263,7 +263,7 @@ TEST(CustomerFormFind, ByNumber)
         EXPECT_FALSE(f.form.findMode());
         EXPECT_EQ(f.form.boxes[NameBox], c.shown);
         EXPECT_EQ(f.files.messages, c.messages);
-        EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::NextButton);
+        EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::Next);
         EXPECT_TRUE(f.form.buttonEnabled(NextButton) && f.form.fieldEnabled(11));
     }
 }
@@ -277,7 +277,7 @@ TEST(CustomerFormFind, AnEmptyBoxInFindModeAsksNothing)
     EXPECT_TRUE(f.files.messages.empty());
     EXPECT_TRUE(f.form.LeaveField(NameBox));
     EXPECT_TRUE(f.form.findMode());
-    EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::NumberBox);
+    EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::Number);
     // Ok does nothing while a find waits.
     EXPECT_EQ(f.form.Ok(), CustomerFormEnd::Stays);
 }
@@ -291,7 +291,7 @@ TEST(CustomerFormFind, ByALowerCaseFragmentThenNextStepsOnlyOverMatches)
     EXPECT_TRUE(f.form.LeaveField(NameBox));
     EXPECT_EQ(f.files.customers.SearchText, "AC");
     EXPECT_EQ(f.form.boxes[NameBox], "ACME LUMBER");
-    EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::NextButton);
+    EXPECT_EQ(f.form.takeFocusRequest(), CustomerFocus::Next);
     f.form.Next();
     EXPECT_EQ(f.form.boxes[NameBox], "ACE BUILDERS");
     f.form.Next();

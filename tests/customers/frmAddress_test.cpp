@@ -194,12 +194,48 @@ TEST(frmAddress, AnEmptyNumberIsRefusedOnceAndCancelClickedStillCancels)
     EXPECT_EQ(shown.files.messages, (Messages{reserved, reserved}));
     QTRY_COMPARE(shown.focused(), shown.box(0));
 
+    // Ok by its access key: the leave runs first, one message, Ok not pressed.
+    shown.key(Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(shown.files.messages, (Messages{reserved, reserved, reserved}));
+    EXPECT_TRUE(shown.form->isVisible());
+    QTRY_COMPARE(shown.focused(), shown.box(0));
+
     shown.click(CancelButton);
     EXPECT_FALSE(shown.form->isVisible());
-    EXPECT_EQ(shown.files.messages.size(), 2u);
+    EXPECT_EQ(shown.files.messages.size(), 3u);
     EXPECT_EQ(shown.files.SkipEstimateSave, -1);
     EXPECT_EQ(shown.files.db(), db);
     EXPECT_EQ(shown.files.ix(), ix);
+}
+
+TEST(frmAddress, BackFromAnotherWindowTheFocusStepAndKeyHelpRunAgain)
+{
+    ShownForm shown(someCustomers);
+    QTRY_COMPARE(shown.focused(), shown.box(1));
+    shown.box(8)->setFocus();
+    const std::size_t lines = shown.statusLines.size();
+    QWidget other;
+    ASSERT_TRUE(test::showActive(other));
+    shown.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.form.get()));
+    // The number box takes the focus and, while browsing, hands it to the name box.
+    QTRY_COMPARE(shown.focused(), shown.box(1));
+    EXPECT_GT(shown.statusLines.size(), lines);
+    EXPECT_TRUE(shown.files.messages.empty());
+}
+
+TEST(frmAddress, DeleteAndAddNewShareTheFirstFrame)
+{
+    ShownForm shown(someCustomers, "Existing", "Customer", false);
+    shown.form->setCustomerMaintenance();
+    ASSERT_TRUE(test::showActive(*shown.form));
+    EXPECT_FALSE(shown.button(AddNewButton)->isVisible());
+    EXPECT_EQ(shown.button(DeleteButton)->geometry(), shown.button(AddNewButton)->geometry());
+    shown.button(DeleteButton)->setFocus();
+    EXPECT_EQ(ui::backColour(shown.form->lbladdress(0)), 0xE0FFFFu);
+    shown.button(FindButton)->setFocus();
+    EXPECT_EQ(ui::backColour(shown.form->lbladdress(0)), 0x40u);
+    EXPECT_EQ(ui::backColour(shown.form->lbladdress(1)), 0xE0FFFFu);
 }
 
 TEST(frmAddress, EscCancelsWithoutTheNumberCheck)
