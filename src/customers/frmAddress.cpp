@@ -49,8 +49,8 @@ constexpr ui::ControlSpec label(std::string_view name, int index, int r, std::st
 }
 constexpr ui::ControlSpec box(int index, int r, int left, int width)
 {
-    return {.name = "txtAddress", .kind = index == NumberBox ? K::NumericBox : K::TextBox, .left = left, .top = row(r), .width = width,
-            .height = RowHeight, .tabIndex = index, .font = FormFont, .index = index};
+    return {.name = "txtAddress", .kind = index == NumberBox ? K::NumericBox : K::TextBox, .left = left,
+            .top = row(r), .width = width, .height = RowHeight, .tabIndex = index, .font = FormFont, .index = index};
 }
 constexpr ui::ControlSpec frame(int index, int s)
 {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace qv {
 namespace {
@@ -48,7 +47,8 @@ std::vector<std::pair<std::int16_t, std::int32_t>> compactedWithout(std::int16_t
     std::vector<std::pair<std::int16_t, std::int32_t>> entries{{0, 1}};
     for (const auto& record : DeleteTwelve::customers())
         if (record.CustNumber != deleted)
-            entries.emplace_back(record.CustNumber, test::slot(static_cast<int>(entries.size() + 1), CustomerRecordSize));
+            entries.emplace_back(record.CustNumber,
+                                 test::slot(static_cast<int>(entries.size() + 1), CustomerRecordSize));
     return entries;
 }
 
@@ -140,102 +140,119 @@ TEST(DeleteCustomer, TheOnlyCustomerGoneTheFormClosesAsOnCancel)
 // One table of failed file steps: what each leaves on disk, what it says, where the form is.
 TEST(CustomerFormFailures, EachFailedStepIsToldAndLosesNothing)
 {
+    enum class Act { Delete, CancelAnAdd, Ok, Next, AddNew };
+    // Before the reason: nothing, or what became of the delete.
+    enum class Said { Reason, NotDeleted, KeepNumber };
     enum class Files { Unchanged, Deleted, HandedOver };
+    constexpr auto Stays = CustomerFormEnd::Stays;
+    constexpr auto Hides = CustomerFormEnd::Hides;
     struct Case {
         const char* name;
-        std::function<void(DeleteTwelve&)> before;  // after the load, before the fault
+        Act act;
         FileOp op;
         const char* file;
         int nth;
-        std::function<CustomerFormEnd(DeleteTwelve&)> action;
-        const char* message;  // the text between "0 " and the caption
+        Said said;
         Files customerFiles;
-        bool estimatesUnchanged;
         CustomerFormEnd end;
-        const char* shown;    // the name box afterwards
-    };
-    auto del = [](DeleteTwelve& f) { return f.form.Delete(); };
-    auto none = [](DeleteTwelve&) {};
-    auto addNew = [](DeleteTwelve& f) { f.form.AddNew(); };
-    auto cancel = [](DeleteTwelve& f) { return f.form.Cancel(); };
-    const std::string notDeleted = "The customer was not deleted: Unable to ";
-    const std::string keepNumber = "The customer was deleted, but its estimates keep its number: Unable to ";
-    const std::string injected = " (injected failure)";
-    auto text = [&](const std::string& prefix, const char* what) { return prefix + what + injected; };
-    const std::string t[] = {
-        text(notDeleted, "open custfil"), text(notDeleted, "open custifildx"), text(notDeleted, "read customer.db"),
-        text(notDeleted, "write custfil"), text(notDeleted, "write custifildx"), text(notDeleted, "save custfil"),
-        text(notDeleted, "save custifildx"), text(notDeleted, "rename custifildx"), text(notDeleted, "rename custfil"),
-        text(keepNumber, "open estimate.dbr"), text(keepNumber, "write estimate.dbr"),
-        text(keepNumber, "write estimate.dbr"), text(keepNumber, "write estidx"), text(keepNumber, "rename estidx"),
-        text("Unable to ", "open customer.db"),
-        text("Unable to ", "open abortfil"), text("Unable to ", "open abortidx"), text("Unable to ", "write abortfil"),
-        text("Unable to ", "write abortidx"), text("Unable to ", "rename abortidx"),
-        text("Unable to ", "rename abortfil"),
-        text("Unable to ", "write customer.db"), text("Unable to ", "write customer.db"),
-        text("Unable to ", "write customer.ix"),
+        const char* shown;  // the name box afterwards
     };
     const Case cases[] = {
-        {"delete: creating custfil", none, FileOp::Open, "custfil", 1, del, t[0].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
-        {"delete: creating custifildx", none, FileOp::Open, "custifildx", 1, del, t[1].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
-        {"delete: reading a record", none, FileOp::Read, "customer.db", 1, del, t[2].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
-        {"delete: writing custfil", none, FileOp::Write, "custfil", 1, del, t[3].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
-        {"delete: writing custifildx", none, FileOp::Write, "custifildx", 1, del, t[4].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
-        {"delete: flushing custfil", none, FileOp::Flush, "custfil", 1, del, t[5].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
-        {"delete: flushing custifildx", none, FileOp::Flush, "custifildx", 1, del, t[6].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
-        {"delete: renaming custifildx", none, FileOp::Rename, "custifildx", 1, del, t[7].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
-        {"delete: renaming custfil, after the index", none, FileOp::Rename, "custfil", 1, del, t[8].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
-        {"hand-over: opening estimate.dbr", none, FileOp::Open, "estimate.dbr", 1, del, t[9].c_str(), Files::Deleted, true, CustomerFormEnd::Stays, "CUSTOMER 1"},
-        {"hand-over: the first record write", none, FileOp::Write, "estimate.dbr", 1, del, t[10].c_str(), Files::Deleted, true, CustomerFormEnd::Stays, "CUSTOMER 1"},
-        {"hand-over: the second record write, the first undone", none, FileOp::Write, "estimate.dbr", 2, del, t[11].c_str(), Files::Deleted, true, CustomerFormEnd::Stays, "CUSTOMER 1"},
-        {"hand-over: writing the new index", none, FileOp::Write, "estidx", 1, del, t[12].c_str(), Files::Deleted, true, CustomerFormEnd::Stays, "CUSTOMER 1"},
-        {"hand-over: replacing estimate.ix", none, FileOp::Rename, "estidx", 1, del, t[13].c_str(), Files::Deleted, true, CustomerFormEnd::Stays, "CUSTOMER 1"},
+        {"delete: creating custfil", Act::Delete, FileOp::Open, "custfil", 1, Said::NotDeleted, Files::Unchanged, Stays,
+         "TWELVE"},
+        {"delete: creating custifildx", Act::Delete, FileOp::Open, "custifildx", 1, Said::NotDeleted, Files::Unchanged,
+         Stays, "TWELVE"},
+        {"delete: reading a record", Act::Delete, FileOp::Read, "customer.db", 1, Said::NotDeleted, Files::Unchanged,
+         Stays, "TWELVE"},
+        {"delete: writing custfil", Act::Delete, FileOp::Write, "custfil", 1, Said::NotDeleted, Files::Unchanged, Stays,
+         "TWELVE"},
+        {"delete: writing custifildx", Act::Delete, FileOp::Write, "custifildx", 1, Said::NotDeleted, Files::Unchanged,
+         Stays, "TWELVE"},
+        {"delete: flushing custfil", Act::Delete, FileOp::Flush, "custfil", 1, Said::NotDeleted, Files::Unchanged, Stays,
+         "TWELVE"},
+        {"delete: flushing custifildx", Act::Delete, FileOp::Flush, "custifildx", 1, Said::NotDeleted, Files::Unchanged,
+         Stays, "TWELVE"},
+        {"delete: renaming custifildx", Act::Delete, FileOp::Rename, "custifildx", 1, Said::NotDeleted, Files::Unchanged,
+         Stays, "TWELVE"},
+        {"delete: renaming custfil, after the index", Act::Delete, FileOp::Rename, "custfil", 1, Said::NotDeleted,
+         Files::Unchanged, Stays, "TWELVE"},
+        {"hand-over: opening estimate.dbr", Act::Delete, FileOp::Open, "estimate.dbr", 1, Said::KeepNumber,
+         Files::Deleted, Stays, "CUSTOMER 1"},
+        {"hand-over: the first record write", Act::Delete, FileOp::Write, "estimate.dbr", 1, Said::KeepNumber,
+         Files::Deleted, Stays, "CUSTOMER 1"},
+        {"hand-over: the second record write, the first undone", Act::Delete, FileOp::Write, "estimate.dbr", 2,
+         Said::KeepNumber, Files::Deleted, Stays, "CUSTOMER 1"},
+        {"hand-over: writing the new index", Act::Delete, FileOp::Write, "estidx", 1, Said::KeepNumber, Files::Deleted,
+         Stays, "CUSTOMER 1"},
+        {"hand-over: replacing estimate.ix", Act::Delete, FileOp::Rename, "estidx", 1, Said::KeepNumber, Files::Deleted,
+         Stays, "CUSTOMER 1"},
         // The form has loaded: the next open of customer.db is the pair's reopening.
-        {"delete: the pair not reopened closes the form", none, FileOp::Open, "customer.db", 1, del, t[14].c_str(), Files::HandedOver, false, CustomerFormEnd::Hides, "TWELVE"},
-        {"abort: creating abortfil", addNew, FileOp::Open, "abortfil", 1, cancel, t[15].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
-        {"abort: creating abortidx", addNew, FileOp::Open, "abortidx", 1, cancel, t[16].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
-        {"abort: writing abortfil", addNew, FileOp::Write, "abortfil", 1, cancel, t[17].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
-        {"abort: writing abortidx", addNew, FileOp::Write, "abortidx", 1, cancel, t[18].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
-        {"abort: renaming abortidx", addNew, FileOp::Rename, "abortidx", 1, cancel, t[19].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
-        {"abort: renaming abortfil", addNew, FileOp::Rename, "abortfil", 1, cancel, t[20].c_str(), Files::Unchanged, true, CustomerFormEnd::Hides, ""},
-        {"Ok: the record write", none, FileOp::Write, "customer.db", 1, [](DeleteTwelve& f) { return f.form.Ok(); }, t[21].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
-        {"Next: the record write, no step", none, FileOp::Write, "customer.db", 1, [](DeleteTwelve& f) { f.form.Next(); return CustomerFormEnd::Stays; }, t[22].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
-        {"Add New: the entry write, the record cut back", none, FileOp::Write, "customer.ix", 1, [](DeleteTwelve& f) { f.form.AddNew(); return CustomerFormEnd::Stays; }, t[23].c_str(), Files::Unchanged, true, CustomerFormEnd::Stays, "TWELVE"},
+        {"delete: the pair not reopened closes the form", Act::Delete, FileOp::Open, "customer.db", 1, Said::Reason,
+         Files::HandedOver, Hides, "TWELVE"},
+        {"abort: creating abortfil", Act::CancelAnAdd, FileOp::Open, "abortfil", 1, Said::Reason, Files::Unchanged, Hides,
+         ""},
+        {"abort: creating abortidx", Act::CancelAnAdd, FileOp::Open, "abortidx", 1, Said::Reason, Files::Unchanged,
+         Hides, ""},
+        {"abort: writing abortfil", Act::CancelAnAdd, FileOp::Write, "abortfil", 1, Said::Reason, Files::Unchanged,
+         Hides, ""},
+        {"abort: writing abortidx", Act::CancelAnAdd, FileOp::Write, "abortidx", 1, Said::Reason, Files::Unchanged,
+         Hides, ""},
+        {"abort: renaming abortidx", Act::CancelAnAdd, FileOp::Rename, "abortidx", 1, Said::Reason, Files::Unchanged,
+         Hides, ""},
+        {"abort: renaming abortfil", Act::CancelAnAdd, FileOp::Rename, "abortfil", 1, Said::Reason, Files::Unchanged,
+         Hides, ""},
+        {"Ok: the record write", Act::Ok, FileOp::Write, "customer.db", 1, Said::Reason, Files::Unchanged, Stays,
+         "TWELVE"},
+        {"Next: the record write, no step", Act::Next, FileOp::Write, "customer.db", 1, Said::Reason, Files::Unchanged,
+         Stays, "TWELVE"},
+        {"Add New: the entry write, the record cut back", Act::AddNew, FileOp::Write, "customer.ix", 1, Said::Reason,
+         Files::Unchanged, Stays, "TWELVE"},
     };
+    const char* verbs[] = {"open", "read", "write", "save", "rename", "delete"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DeleteTwelve f;
-        c.before(f);
+        if (c.act == Act::CancelAnAdd)
+            f.form.AddNew();
         const ByteVector db = f.files.db();
         const ByteVector ix = f.files.ix();
         const ByteVector estDb = f.estDb();
         const ByteVector estIx = f.estIx();
         f.files.scratch.folder().faults = test::failNth(c.op, c.file, c.nth);
-        EXPECT_EQ(c.action(f), c.end);
+        CustomerFormEnd end = Stays;
+        switch (c.act) {
+        case Act::Delete: end = f.form.Delete(); break;
+        case Act::CancelAnAdd: end = f.form.Cancel(); break;
+        case Act::Ok: end = f.form.Ok(); break;
+        case Act::Next: f.form.Next(); break;
+        case Act::AddNew: f.form.AddNew(); break;
+        }
         f.files.scratch.folder().faults = {};
-        Messages expected{f.files.notice(c.message)};
-        const std::string name = c.name;
-        if (name.rfind("delete", 0) == 0 || name.rfind("hand-over", 0) == 0)
+        EXPECT_EQ(end, c.end);
+
+        const char* prefixes[] = {"", "The customer was not deleted: ",
+                                  "The customer was deleted, but its estimates keep its number: "};
+        const std::string reason = std::string("Unable to ") + verbs[static_cast<int>(c.op)] + " " + c.file +
+                                   " (injected failure)";
+        Messages expected{f.files.notice(prefixes[static_cast<int>(c.said)] + reason)};
+        if (c.act == Act::Delete)
             expected.insert(expected.begin(), "2 Delete this Customer?");
         EXPECT_EQ(f.files.messages, expected);
-        switch (c.customerFiles) {
-        case Files::Unchanged:
+        if (c.customerFiles == Files::Unchanged) {
             EXPECT_EQ(f.files.db(), db);
             EXPECT_EQ(f.files.ix(), ix);
-            break;
-        case Files::Deleted:
-        case Files::HandedOver: EXPECT_EQ(f.files.ix(), test::customerIx(compactedWithout(12))); break;
+        } else {
+            EXPECT_EQ(f.files.ix(), test::customerIx(compactedWithout(12)));
         }
-        if (c.estimatesUnchanged) {
+        if (c.customerFiles == Files::HandedOver) {
+            EXPECT_EQ(getInt16(f.estDb(), 0), 0);  // customer 12's first record
+        } else {
             EXPECT_EQ(f.estDb(), estDb);
             EXPECT_EQ(f.estIx(), estIx);
-        } else {
-            EXPECT_EQ(getInt16(f.estDb(), 0), 0);
         }
         EXPECT_EQ(f.form.boxes[NameBox], c.shown);
         EXPECT_FALSE(f.form.adding());
-        const bool cancelled = c.end == CustomerFormEnd::Hides;
-        EXPECT_EQ(f.files.SkipEstimateSave, cancelled ? -1 : 0);
+        EXPECT_EQ(f.files.SkipEstimateSave, c.end == Hides ? -1 : 0);
         for (const auto& left : f.files.scratch.fileNames())
             EXPECT_TRUE(left.rfind("customer.", 0) == 0 || left.rfind("estimate.", 0) == 0) << left;
     }

@@ -52,7 +52,10 @@ struct ShownForm {
     QWidget* focused() const { return QApplication::focusWidget(); }
     void click(int index) { QTest::mouseClick(button(index), Qt::LeftButton); }
     void type(const char* keys) { QTest::keyClicks(focused(), keys); }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(focused(), key, modifiers); }
+    void key(Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), pressed, modifiers);
+    }
     std::string notice(const std::string& text) const { return files.notice(text); }
 };
 

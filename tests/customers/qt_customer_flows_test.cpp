@@ -148,6 +148,32 @@ TEST(CustomerFlows, EditCustomerFindEditDeleteWithEstimatesThenOk)
     EXPECT_EQ(shown.files.scratch.bytes("estimate.dbr"), expected);
 }
 
+TEST(CustomerFlows, AFailedLoadShowsItsMessageOnlyAndNoForm)
+{
+    for (char panel : {'c', 'u'}) {
+        SCOPED_TRACE(panel == 'c' ? "Edit Customer" : "Company Info");
+        MenuOnFolder shown({test::customer(1, "ACME LUMBER")});
+        const ByteVector db = shown.files.db();
+        shown.program.folder->faults = test::failNth(FileOp::Open, "customer.ix", 1);
+        auto formShown = std::make_shared<bool>(false);
+        test::whenModalShown(
+            [formShown](QWidget* modal) {
+                if (auto* form = qobject_cast<frmAddress*>(modal)) {
+                    *formShown = true;
+                    form->hideForm();
+                }
+            },
+            300);
+        shown.runFirstOf(panel);
+        QTest::qWait(350);
+        EXPECT_FALSE(*formShown);
+        EXPECT_EQ(shown.requests, Messages{"0 Unable to open customer.ix (injected failure)|Quorvant Help Notice"});
+        EXPECT_EQ(shown.files.db(), db);
+        EXPECT_TRUE(shown.allClosed());
+        EXPECT_EQ(shown.program.shell.pctCustMenuTag, "");
+    }
+}
+
 TEST(CustomerFlows, CompanyInfoOkWritesCustomerZeroAndCancelWritesNothing)
 {
     MenuOnFolder shown({test::customer(1, "ACME LUMBER")});

@@ -89,17 +89,20 @@ struct LoadedForm {
     }
     CustomerIndexEntry entryAt(std::int32_t position) const
     {
-        return decodeCustomerIndexEntry(ConstBytes(files.ix()).subspan(static_cast<std::size_t>(position - 1), 6));
+        const ByteVector ix = files.ix();
+        return decodeCustomerIndexEntry(ConstBytes(ix).subspan(static_cast<std::size_t>(position - 1), 6));
     }
     CustomerRecord recordAt(std::int32_t position) const
     {
-        return decodeCustomerRecord(ConstBytes(files.db()).subspan(static_cast<std::size_t>(position - 1), CustomerRecordSize));
+        const ByteVector db = files.db();
+        return decodeCustomerRecord(ConstBytes(db).subspan(static_cast<std::size_t>(position - 1), CustomerRecordSize));
     }
 };
 
 inline ByteVector slice(const ByteVector& bytes, std::size_t from, std::size_t count)
 {
-    return {bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(from + count)};
+    const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(from);
+    return {first, first + static_cast<std::ptrdiff_t>(count)};
 }
 
 }  // namespace qv::test
