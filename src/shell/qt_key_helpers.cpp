@@ -4,6 +4,7 @@
 #include "shell/frmCalc.h"
 #include "shell/frmMbox.h"
 #include "shell/help_lookup.h"
+#include "ui/calculator_key.h"
 #include "ui/control_events.h"
 #include "ui/help_viewer.h"
 
@@ -15,13 +16,7 @@ namespace qv {
 
 namespace {
 
-void runCalculatorFor(QWidget* control, const FormServices& services)
-{
-    services.status(" F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", 0);
-    RunCalculator(control, services.calcPaste ? *services.calcPaste : 0, services);
-    if (QWidget* active = QApplication::activeWindow())
-        active->update();
-}
+int calcPasteOf(const FormServices& services) { return services.calcPaste ? *services.calcPaste : 0; }
 
 class RightClickFilter : public QObject {
 public:
@@ -34,7 +29,7 @@ public:
         if (!field->isEnabled())
             return false;
         field->setFocus(Qt::MouseFocusReason);
-        runCalculatorFor(field, services_);
+        runCalculatorFor(field, calcPasteOf(services_), services_);
         return true;  // no edit menu
     }
 
@@ -47,7 +42,22 @@ private:
 void HandleCalcKey(int& keyCode, int& shift, const FormServices& services)
 {
     if (keyCode == ui::KeyCodeF2 && (shift & ui::AltBit))
-        runCalculatorFor(QApplication::focusWidget(), services);
+        runCalculatorFor(QApplication::focusWidget(), calcPasteOf(services), services);
+}
+
+void runCalculatorFor(QWidget* field, int paste, const FormServices& services)
+{
+    services.status(" F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", 0);
+    RunCalculator(field, paste, services);
+    if (QWidget* active = QApplication::activeWindow())
+        active->update();
+}
+
+void installShellCalculator(const FormServices& services)
+{
+    ui::installCalculatorOpener([services](QWidget* field, ui::CalculatorPaste paste) {
+        runCalculatorFor(field, paste == ui::CalculatorPaste::IntoField ? 1 : 0, services);
+    });
 }
 
 void openCalculatorOnCalcKey(QWidget* control, const FormServices& services)

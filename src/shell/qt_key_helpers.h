@@ -24,6 +24,13 @@ void openCalculatorOnCalcKey(QWidget* control, const FormServices& services);
 // desktops that keep Alt+F2 for themselves.
 void openCalculatorOnRightClick(QWidget* field, const FormServices& services);
 
+// Opens the calculator for field as Alt+F2 does: its key help on the status line, its
+// transfer pasted into field where paste is not 0, the active window repainted after.
+void runCalculatorFor(QWidget* field, int paste, const FormServices& services);
+// The calculator keys of ui/ (ui/calculator_key.h, the numeric boxes') open this calculator
+// with services; the main menu installs its own when it loads.
+void installShellCalculator(const FormServices& services);
+
 // F1 in every window shows estimate.hlp from folder; problems go to frmMbox.
 void installShellHelpKey(const std::filesystem::path& folder, std::string messageTitle);
 

@@ -13,6 +13,7 @@
 #include "support/ui_form_driver.h"
 #include "ui/colours.h"
 #include "ui/help_viewer.h"
+#include "ui/numeric_box.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -453,6 +454,28 @@ TEST(frmMenu, AltF2OpensTheCalculatorExceptOnTheUtilityPanel)
     EXPECT_EQ(keyHelp(" I,L,M,X "), shown.status());
     shown.key(Qt::Key_F2);
     EXPECT_EQ(keyHelp(" I,L,M,X "), shown.status());
+}
+
+TEST(frmMenu, NumericBoxesOfAnyFormOpenTheCalculatorWithTheMenusStatusLine)
+{
+    ShownMenu shown;
+    QWidget window;
+    auto* box = new ui::NumericBox(&window);
+    box->setText("3");
+    ASSERT_TRUE(test::showActive(window));
+    box->setFocus();
+    bool calculatorShown = false;
+    test::whenModalShown([&](QWidget* form) {
+        if (auto* calculator = qobject_cast<frmCalc*>(form)) {
+            calculatorShown = true;
+            QTest::keyClicks(calculator->pctKeyTrap(), "8");
+            calculator->cmdleave(1)->click();  // "Transfer Result"
+        }
+    });
+    QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
+    EXPECT_TRUE(calculatorShown);
+    EXPECT_EQ("8", box->text().toStdString());
+    EXPECT_EQ("F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", shown.status());
 }
 
 TEST(frmMenu, F1SaysPlainlyWhenTheHelpFileIsMissing)
