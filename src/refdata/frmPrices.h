@@ -48,7 +48,6 @@ private:
     void showBoxes(const PriceItemView& view);
     void setFindMode(bool on);
     void reformatFocusedPriceBox();
-    void focusChanged(QWidget* old);
 
     void cmdNext_Click();
     void cmdPrev_Click();

@@ -5,6 +5,7 @@
 #include "shell/frmMenu.h"
 #include "shell/help_lookup.h"
 #include "shell/program.h"
+#include "ui/calculator_key.h"
 #include "ui/control_events.h"
 #include "ui/help_viewer.h"
 
@@ -16,36 +17,20 @@ namespace qv {
 
 namespace {
 
-void runCalculatorFor(QWidget* control)
+void runCalculatorFor(QWidget* control, int paste)
 {
     ShowStatus(" F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", 0);
-    RunCalculator(control, theProgram().shell.CalcPaste);
+    RunCalculator(control, paste);
     if (QWidget* active = QApplication::activeWindow())
         active->update();
 }
-
-class RightClickFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ContextMenu)
-            return false;
-        auto* field = static_cast<QWidget*>(watched);
-        if (!field->isEnabled())
-            return false;
-        field->setFocus(Qt::MouseFocusReason);
-        runCalculatorFor(field);
-        return true;  // no edit menu
-    }
-};
 
 }  // namespace
 
 void HandleCalcKey(int& keyCode, int& shift)
 {
     if (keyCode == ui::KeyCodeF2 && (shift & ui::AltBit))
-        runCalculatorFor(QApplication::focusWidget());
+        runCalculatorFor(QApplication::focusWidget(), theProgram().shell.CalcPaste);
 }
 
 void openCalculatorOnCalcKey(QWidget* control)
@@ -53,7 +38,15 @@ void openCalculatorOnCalcKey(QWidget* control)
     ui::onKeyDown(control, [](int keyCode, int shift) { HandleCalcKey(keyCode, shift); });
 }
 
-void openCalculatorOnRightClick(QWidget* field) { field->installEventFilter(new RightClickFilter(field)); }
+void installShellCalculator()
+{
+    ui::installCalculatorOpener([](QWidget* field, ui::CalculatorPaste paste) {
+        const int permission = paste == ui::CalculatorPaste::AsProgramSet ? theProgram().shell.CalcPaste
+                               : paste == ui::CalculatorPaste::IntoField  ? 1
+                                                                          : 0;
+        runCalculatorFor(field, permission);
+    });
+}
 
 void installShellHelpKey()
 {

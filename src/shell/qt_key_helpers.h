@@ -1,5 +1,6 @@
-// The shell's key services for every form: Alt+F2 (HandleCalcKey) and the right click on a
-// numeric field open the calculator for the field; F1 opens the help of estimate.hlp.
+// The shell's key services for every form: Alt+F2 (HandleCalcKey) opens the calculator for
+// the focused control, and the opener behind ui/calculator_key.h (numeric boxes' Alt+F2 and
+// right click) is this calculator; F1 opens the help of estimate.hlp.
 // Enter as Tab and select-all on entry are the form base's (ui/form.h, ui/focus_helpers.h).
 #pragma once
 
@@ -15,9 +16,10 @@ void HandleCalcKey(int& keyCode, int& shift);
 
 // Alt+F2 in this control opens the calculator: its KeyDown calls HandleCalcKey.
 void openCalculatorOnCalcKey(QWidget* control);
-// A right click on this numeric field opens the calculator for it, as Alt+F2 does, for
-// desktops that keep Alt+F2 for themselves.
-void openCalculatorOnRightClick(QWidget* field);
+
+// Makes ui::openCalculator (numeric boxes, ui::openCalculatorOnRightClick) run this
+// calculator, with its key help on the status line. The program's start calls it.
+void installShellCalculator();
 
 // F1 in every window shows estimate.hlp from the working folder; problems go to frmMbox.
 void installShellHelpKey();

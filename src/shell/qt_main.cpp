@@ -18,6 +18,7 @@ int runProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
     installShellHelpKey();  // F1 from the start form on
+    installShellCalculator();
     return Main(theProgram(), std::make_unique<DataFolder>(std::filesystem::current_path()));
 }
 

@@ -10,7 +10,11 @@ class QWidget;
 namespace qv::ui {
 
 // Whether the calculator's "Transfer Result" writes the result into the field.
-enum class CalculatorPaste { IntoField, None };
+enum class CalculatorPaste {
+    AsProgramSet,  // as the program's paste permission stands when the calculator opens
+    IntoField,     // always (the price boxes, which allow it around their own Alt+F2)
+    None,          // never
+};
 
 using CalculatorOpener = std::function<void(QWidget* field, CalculatorPaste paste)>;
 

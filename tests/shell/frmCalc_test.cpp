@@ -7,6 +7,7 @@
 #include "shell/program.h"
 #include "shell/qt_key_helpers.h"
 #include "support/ui_form_driver.h"
+#include "ui/calculator_key.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -208,7 +209,8 @@ TEST(frmCalc, AltF2AndTheRightClickOpenItForTheField)
     QWidget window;
     auto* field = new QLineEdit("3", &window);
     openCalculatorOnCalcKey(field);
-    openCalculatorOnRightClick(field);
+    installShellCalculator();
+    ui::openCalculatorOnRightClick(field, ui::CalculatorPaste::AsProgramSet);
     ASSERT_TRUE(test::showActive(window));
     field->setFocus();
 

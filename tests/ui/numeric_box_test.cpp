@@ -199,6 +199,13 @@ TEST_F(NumericBoxTest, AltF2AndTheRightClickOpenTheCalculatorWhoseTransferIsUnfi
     box->setTypingLimit(5);
     QSignalSpy edited(box, &QLineEdit::textEdited);
 
+    // By default the program's paste permission decides.
+    QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].second, CalculatorPaste::AsProgramSet);
+    opened.clear();
+
+    box->setCalculatorPaste(CalculatorPaste::IntoField);
     QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, box);
