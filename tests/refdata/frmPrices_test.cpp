@@ -133,7 +133,7 @@ TEST_F(FrmPrices, FindBySkuShowsTheFirstMatch)
     EXPECT_TRUE(form->txtprices(0)->isVisible());
     EXPECT_EQ(form->lblDesc()->text(), "Joist & Hanger");
     EXPECT_EQ(form->txtInum()->text(), "X-AB12");
-    QTRY_VERIFY(form->txtInum()->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return form->txtInum()->hasFocus(); }));
 }
 
 TEST_F(FrmPrices, FailedSaveSaysSoAndStaysOpen)

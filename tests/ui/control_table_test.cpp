@@ -99,7 +99,8 @@ TEST(ControlTable, LabelAccessKeyFocusesTheNextControl)
     ASSERT_TRUE(test::showActive(form));
     controls.find("cmdOK")->setFocus();
     QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), controls.find("txtName"));
+    EXPECT_TRUE(test::eventually([&] { return QApplication::focusWidget() == controls.find("txtName"); }));
+    EXPECT_EQ(QApplication::focusWidget(), controls.find("txtName"));
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ TEST(FormKeys, AccessKeyPressesItsButton)
     EntryForm form;
     ASSERT_TRUE(test::showActive(form));
     QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(form.okClicks, 1);
+    EXPECT_TRUE(test::eventually([&] { return form.okClicks == 1; }));
+    EXPECT_EQ(form.okClicks, 1);
 }
 
 TEST(FormLifecycle, ModalShowLoadsOnceAndReturnsOnUnload)
