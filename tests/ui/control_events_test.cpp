@@ -3,6 +3,8 @@
 
 #include "support/ui_form_driver.h"
 
+#include <QApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -68,6 +70,37 @@ TEST(ControlEvents, KeyDownRunsBeforeKeyPressAndKeyPressMaySwallow)
     const std::vector<std::string> expected{"down 65/0", "press 97", "up 65", "down 88/0", "press 120", "up 88",
                                             "down 18/4", "down 113/4", "up 113", "up 18"};
     EXPECT_EQ(expected, seen);
+}
+
+TEST(ControlEvents, AKeyPressHandlerMayReplaceTheCharacter)
+{
+    QLineEdit box;
+    std::vector<int> secondSaw;
+    // Raises a to z, drops '#', leaves the rest.
+    onKeyPressChanging(&box, [](int& character) {
+        if (character >= 'a' && character <= 'z')
+            character -= 'a' - 'A';
+        else if (character == '#')
+            character = 0;
+    });
+    onKeyPress(&box, [&](int character) {
+        secondSaw.push_back(character);
+        return character == 'X';
+    });
+    int keyDowns = 0;
+    onKeyDown(&box, [&](int, int) { ++keyDowns; });
+    ASSERT_TRUE(test::showActive(box));
+    QTest::keyClicks(&box, "ab#1");
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0xE9)));
+    QApplication::sendEvent(&box, &accented);
+    QTest::keyClicks(&box, "x");
+    EXPECT_EQ(box.text(), QString::fromLatin1("AB1\xE9"));
+    EXPECT_EQ(secondSaw, (std::vector<int>{'A', 'B', '1', 0xE9, 'X'})) << "the next handler sees the replaced key";
+    EXPECT_EQ(keyDowns, 6) << "a replaced key is one key down";
+
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Q);
+    EXPECT_EQ(box.text(), "Q") << "the replacement types over the selection as a key would";
 }
 
 TEST(ControlEvents, DoubleClick)
