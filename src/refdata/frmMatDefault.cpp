@@ -100,7 +100,7 @@ frmMatDefault::frmMatDefault(const DataFolder& folder, ShowMessage showMessage, 
     ui::onUserChange(lstComboLst_, this, [this](int row) { lstComboLst_Click(row); });
     connect(lstComboLst_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { lstComboLst_DblClick(lstComboLst_->row(item)); });
-    onBackgroundDoubleClick(Picture1_, [this] { Picture1_DblClick(); });
+    ui::onBackgroundDoubleClick(Picture1_, [this] { Picture1_DblClick(); });
     ui::onDoubleClick(Label1_, [this] { Label1_DblClick(); });
 }
 

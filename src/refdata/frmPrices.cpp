@@ -143,7 +143,7 @@ frmPrices::frmPrices(const DataFolder& folder, PriceTables& tables, Services ser
     connect(button("cmdSave"), &QPushButton::clicked, this, &frmPrices::cmdSave_Click);
     connect(button("cmdCancel"), &QPushButton::clicked, this, &frmPrices::cmdCancel_Click);
     connect(button("cmdprint"), &QPushButton::clicked, this, &frmPrices::cmdprint_Click);
-    onBackgroundDoubleClick(this, [this] { Form_DblClick(); });
+    ui::onBackgroundDoubleClick(this, [this] { Form_DblClick(); });
     // Enter in the search box ends the search even when no other box can take the focus.
     connect(txtInum_, &QLineEdit::returnPressed, this, [this] {
         if (state_.PriceFindMode)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,21 @@ TEST(ControlEvents, DoubleClick)
     ASSERT_TRUE(test::showActive(box));
     QTest::mouseDClick(&box, Qt::LeftButton);
     EXPECT_EQ(1, clicks);
+}
+
+TEST(ControlEvents, ABackgroundDoubleClickIsTheFormsOnlyOnItsBareBackground)
+{
+    QWidget form;
+    form.resize(200, 100);
+    auto* label = new QLabel(QStringLiteral("Item"), &form);
+    label->setGeometry(10, 10, 80, 20);
+    int clicks = 0;
+    onBackgroundDoubleClick(&form, [&] { ++clicks; });
+    ASSERT_TRUE(test::showActive(form));
+    QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks, 0) << "the label's own double click";
+    QTest::mouseDClick(&form, Qt::LeftButton, {}, QPoint(150, 70));
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
