@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace qv::ui {
@@ -74,6 +75,9 @@ void LeaveChecks::focusChanged(QWidget* now)
 void LeaveChecks::dropClickOn(QWidget* control)
 {
     dropPressOn_ = control;
+    // The press comes before the event loop runs again; a focus moved by a right click's
+    // menu event has no press still to come.
+    QTimer::singleShot(0, this, [this] { dropPressOn_ = nullptr; });
 }
 
 bool LeaveChecks::eventFilter(QObject* watched, QEvent* event)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -97,6 +98,18 @@ TEST_F(NumericBoxTest, TypedKeysGoThroughTheRule)
         QTest::keyClicks(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box->text().toStdString(), c.after);
     }
+}
+
+TEST_F(NumericBoxTest, AKeyTypingACharacterBeyondLatin1IsRefused)
+{
+    box->setKeyRule(codeRule);
+    start("12");
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)));
+    QApplication::sendEvent(box, &euro);
+    EXPECT_EQ(box->text(), "12");
+    box->setKeyRule({});
+    QApplication::sendEvent(box, &euro);
+    EXPECT_EQ(box->text(), "12") << "the program's strings are single-byte";
 }
 
 TEST_F(NumericBoxTest, TheRuleSeesTheSelectedTextAndBackspaceErases)
