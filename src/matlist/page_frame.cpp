@@ -12,55 +12,17 @@
 
 namespace qv {
 
-namespace {
+void PrintText(ReportContext& report, std::string_view text) { report.output.print(text); }
 
-void keep(ReportContext& report, PrintStatus status)
-{
-    if (!status && report.printerStatus)
-        report.printerStatus = std::move(status);
-}
+void PrintAt(ReportContext& report, int column, std::string_view text) { report.output.at(column, text); }
 
-const std::string Rule(80, '-');
+void PrintNextZone(ReportContext& report) { report.output.nextZone(); }
 
-}  // namespace
+void EndPrintLine(ReportContext& report) { report.output.endLine(); }
 
-void PrintText(ReportContext& report, std::string_view text)
-{
-    if (!report.printerFailed())
-        keep(report, report.printer.print(text));
-}
+void PrintRule(ReportContext& report) { report.output.rule(); }
 
-void PrintAt(ReportContext& report, int column, std::string_view text)
-{
-    if (report.printerFailed())
-        return;
-    keep(report, report.printer.tab(column));
-    PrintText(report, text);
-}
-
-void PrintNextZone(ReportContext& report)
-{
-    if (!report.printerFailed())
-        keep(report, report.printer.nextZone());
-}
-
-void EndPrintLine(ReportContext& report)
-{
-    if (!report.printerFailed())
-        keep(report, report.printer.endLine());
-}
-
-void PrintRule(ReportContext& report)
-{
-    PrintText(report, Rule);
-    EndPrintLine(report);
-}
-
-void StartNewPage(ReportContext& report)
-{
-    if (!report.printerFailed())
-        keep(report, report.printer.newPage());
-}
+void StartNewPage(ReportContext& report) { report.output.newPage(); }
 
 int PrintColumn(const ReportContext& report) { return report.printer.column(); }
 
@@ -194,30 +156,31 @@ void PrintSectionSubTotal(ReportContext& report, std::string_view caption, doubl
 
 std::string PlanDescription(std::int16_t checkFlags)
 {
-    const auto has = [checkFlags](int bits) { return (checkFlags & bits) != 0; };
+    namespace F = PlanTypeFlags;
+    const auto has = [checkFlags](std::int16_t bits) { return hasPlanFlag(checkFlags, bits); };
     std::string text;
-    if (has(1))
+    if (has(F::Slab1Story))
         text = "1S Slab W/ ";
-    if (has(2))
+    if (has(F::Slab2Story))
         text = "2S Slab W/ ";
-    if (has(4))
+    if (has(F::Crawl1Story))
         text = "1S Crawl W/ ";
-    if (has(8))
+    if (has(F::Crawl2Story))
         text = "2S Crawl W/ ";
-    if (has(0xC00) && has(8))
+    if (has(F::HalfStoryMask) && has(F::Crawl2Story))
         text = "1-1/2S Crawl W/ ";
-    if (has(0xC00) && has(2))
+    if (has(F::HalfStoryMask) && has(F::Slab2Story))
         text = "1-1/2S Slab W/ ";
-    if (has(0x10))
+    if (has(F::AttachedGarage))
         text += "Att Garage, ";
     // A detached garage stands for the whole plan in this one line.
-    if (has(0x20))
+    if (has(F::DetachedGarage))
         text = "Det Garage, ";
-    if (has(0x40))
+    if (has(F::AttachedCarport))
         text += "Carport, ";
-    if (has(0x80))
+    if (has(F::AttachedPorch))
         text += "Porch(s), ";
-    if (has(0x200))
+    if (has(F::BrickVeneer))
         text += "Exterior Brick Veneer, ";
     if (text.ends_with("W/ "))
         text.erase(text.size() - 3);

@@ -1,62 +1,76 @@
 #include "shell/qt_key_helpers.h"
 
+#include "records/record_file.h"
 #include "shell/frmCalc.h"
 #include "shell/frmMbox.h"
-#include "shell/frmMenu.h"
 #include "shell/help_lookup.h"
-#include "shell/program.h"
 #include "ui/calculator_key.h"
 #include "ui/control_events.h"
 #include "ui/help_viewer.h"
 
 #include <QApplication>
 
-#include <filesystem>
+#include <memory>
 
 namespace qv {
 
 namespace {
 
-void runCalculatorFor(QWidget* control, int paste)
+void runCalculatorFor(QWidget* control, const FormServices& services)
 {
-    ShowStatus(" F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", 0);
-    RunCalculator(control, paste);
+    services.status(" F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", 0);
+    RunCalculator(control, services.calcPaste ? *services.calcPaste : 0, services);
     if (QWidget* active = QApplication::activeWindow())
         active->update();
 }
 
 }  // namespace
 
-void HandleCalcKey(int& keyCode, int& shift)
+void HandleCalcKey(int& keyCode, int& shift, const FormServices& services)
 {
     if (keyCode == ui::KeyCodeF2 && (shift & ui::AltBit))
-        runCalculatorFor(QApplication::focusWidget(), theProgram().shell.CalcPaste);
+        runCalculatorFor(QApplication::focusWidget(), services);
 }
 
-void openCalculatorOnCalcKey(QWidget* control)
+void openCalculatorOnCalcKey(QWidget* control, const FormServices& services)
 {
-    ui::onKeyDown(control, [](int keyCode, int shift) { HandleCalcKey(keyCode, shift); });
+    ui::onKeyDown(control, [services](int keyCode, int shift) { HandleCalcKey(keyCode, shift, services); });
 }
 
-void installShellCalculator()
+void installCalculator(QWidget* window, FormServices services)
 {
-    ui::installCalculatorOpener([](QWidget* field, ui::CalculatorPaste paste) {
-        const int permission = paste == ui::CalculatorPaste::AsProgramSet ? theProgram().shell.CalcPaste
-                               : paste == ui::CalculatorPaste::IntoField  ? 1
-                                                                          : 0;
-        runCalculatorFor(field, permission);
+    ui::setCalculatorOpener(window, [services](QWidget* field, ui::CalculatorPaste paste) {
+        switch (paste) {
+        case ui::CalculatorPaste::AsProgramSet: runCalculatorFor(field, services); break;
+        // CalcPaste is 1 while the calculator runs, as around a price box's Alt+F2.
+        case ui::CalculatorPaste::IntoField:
+            if (services.calcPaste)
+                *services.calcPaste = 1;
+            runCalculatorFor(field, services);
+            if (services.calcPaste)
+                *services.calcPaste = 0;
+            break;
+        case ui::CalculatorPaste::None: {
+            FormServices noPaste = services;
+            noPaste.calcPaste = nullptr;
+            runCalculatorFor(field, noPaste);
+            break;
+        }
+        }
     });
 }
 
-void installShellHelpKey()
+void openCalculatorOnRightClick(QWidget* field, const FormServices& services)
 {
-    const auto lookUp = [](int context) {
-        const Program& program = theProgram();
-        if (program.folder)
-            return lookUpHelp(*program.folder, context);
-        return lookUpHelp(DataFolder(std::filesystem::current_path()), context);
-    };
-    ui::installHelpKey(lookUp, messageForm(), theProgram().settings.MessageTitle);
+    installCalculator(field, services);
+    ui::openCalculatorOnRightClick(field, ui::CalculatorPaste::AsProgramSet);
+}
+
+void installShellHelpKey(const std::filesystem::path& folder, std::string messageTitle)
+{
+    auto files = std::make_shared<const DataFolder>(folder);
+    const auto lookUp = [files](int context) { return lookUpHelp(*files, context); };
+    ui::installHelpKey(lookUp, messageForm(), std::move(messageTitle));
 }
 
 }  // namespace qv
