@@ -83,6 +83,11 @@ void LeaveChecks::dropClickOn(QWidget* control)
 bool LeaveChecks::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Hide:
+        // Shown again, the form starts with no field to leave.
+        if (watched == form_)
+            current_ = nullptr;
+        return false;
     case QEvent::FocusIn:
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == form_)
             lastReason_ = static_cast<QFocusEvent*>(event)->reason();

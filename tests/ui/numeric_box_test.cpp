@@ -246,6 +246,18 @@ TEST_F(NumericBoxTest, AltF2AndTheRightClickOpenTheCalculatorWhoseTransferIsUnfi
     EXPECT_EQ(opened.size(), 2u) << "without an opener the keys do nothing";
 }
 
+TEST_F(NumericBoxTest, TheNearestOpenerServesTheBox)
+{
+    std::vector<std::string> used;
+    installCalculatorOpener([&used](QWidget*, CalculatorPaste) { used.push_back("application"); });
+    QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
+    setCalculatorOpener(&window, [&used](QWidget*, CalculatorPaste) { used.push_back("form"); });
+    QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
+    setCalculatorOpener(box, [&used](QWidget*, CalculatorPaste) { used.push_back("box"); });
+    QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(used, (std::vector<std::string>{"application", "form", "box"}));
+}
+
 TEST_F(NumericBoxTest, EntrySelectsAllAndTheValueIsTheLeadingNumber)
 {
     box->setText("12.3ft");
