@@ -18,7 +18,7 @@ CalculatorOpener& installedOpener()
 // A widget's own opener, kept by a child object so it goes with the widget.
 class OpenerHolder : public QObject {
 public:
-    OpenerHolder(QWidget* widget, CalculatorOpener opener) : QObject(widget), opener(std::move(opener))
+    OpenerHolder(QWidget* widget, CalculatorOpener held) : QObject(widget), opener(std::move(held))
     {
         setObjectName(HolderName);
     }
