@@ -18,25 +18,6 @@ namespace {
 
 int calcPasteOf(const FormServices& services) { return services.calcPaste ? *services.calcPaste : 0; }
 
-class RightClickFilter : public QObject {
-public:
-    RightClickFilter(QObject* parent, FormServices services) : QObject(parent), services_(std::move(services)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ContextMenu)
-            return false;
-        auto* field = static_cast<QWidget*>(watched);
-        if (!field->isEnabled())
-            return false;
-        field->setFocus(Qt::MouseFocusReason);
-        runCalculatorFor(field, calcPasteOf(services_), services_);
-        return true;  // no edit menu
-    }
-
-private:
-    FormServices services_;
-};
-
 }  // namespace
 
 void HandleCalcKey(int& keyCode, int& shift, const FormServices& services)
@@ -53,21 +34,44 @@ void runCalculatorFor(QWidget* field, int paste, const FormServices& services)
         active->update();
 }
 
-void installShellCalculator(const FormServices& services)
-{
-    ui::installCalculatorOpener([services](QWidget* field, ui::CalculatorPaste paste) {
-        runCalculatorFor(field, paste == ui::CalculatorPaste::IntoField ? 1 : 0, services);
-    });
-}
-
 void openCalculatorOnCalcKey(QWidget* control, const FormServices& services)
 {
     ui::onKeyDown(control, [services](int keyCode, int shift) { HandleCalcKey(keyCode, shift, services); });
 }
 
+namespace {
+
+ui::CalculatorOpener shellOpener(FormServices services)
+{
+    return [services](QWidget* field, ui::CalculatorPaste paste) {
+        switch (paste) {
+        case ui::CalculatorPaste::AsProgramSet: runCalculatorFor(field, calcPasteOf(services), services); break;
+        // CalcPaste is 1 while the calculator runs, as around a price box's Alt+F2.
+        case ui::CalculatorPaste::IntoField:
+            if (services.calcPaste)
+                *services.calcPaste = 1;
+            runCalculatorFor(field, 1, services);
+            if (services.calcPaste)
+                *services.calcPaste = 0;
+            break;
+        case ui::CalculatorPaste::None: runCalculatorFor(field, 0, services); break;
+        }
+    };
+}
+
+}  // namespace
+
+void installCalculator(QWidget* window, FormServices services)
+{
+    ui::setCalculatorOpener(window, shellOpener(std::move(services)));
+}
+
+void installShellCalculator(const FormServices& services) { ui::installCalculatorOpener(shellOpener(services)); }
+
 void openCalculatorOnRightClick(QWidget* field, const FormServices& services)
 {
-    field->installEventFilter(new RightClickFilter(field, services));
+    installCalculator(field, services);
+    ui::openCalculatorOnRightClick(field, ui::CalculatorPaste::AsProgramSet);
 }
 
 void installShellHelpKey(const std::filesystem::path& folder, std::string messageTitle)

@@ -416,7 +416,7 @@ TEST(frmMenu, MouseOverAButtonGivesItTheFocus)
     QPushButton* print = shown.button(MenuPanel::Main, 2);
     QTest::mouseMove(print, QPoint(5, 5));
     QTest::mouseMove(print, QPoint(10, 10));
-    QTRY_VERIFY(print->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return print->hasFocus(); }));
     EXPECT_EQ(0xE0FFFFu, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 2)));
     EXPECT_EQ(0x40u, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 0)));
     EXPECT_TRUE(shown.onlyVisible(MenuPanel::Main));  // moved, not pressed
@@ -462,6 +462,7 @@ TEST(frmMenu, NumericBoxesOfAnyFormOpenTheCalculatorWithTheMenusStatusLine)
     QWidget window;
     auto* box = new ui::NumericBox(&window);
     box->setText("3");
+    shown.program.shell.CalcPaste = 1;  // as a form allowing the transfer sets it
     ASSERT_TRUE(test::showActive(window));
     box->setFocus();
     bool calculatorShown = false;
