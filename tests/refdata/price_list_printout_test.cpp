@@ -77,7 +77,7 @@ TEST(PriceListPrintout, FieldsAndColumns)
     EXPECT_EQ(priceFillIn("123456789012345"), "23456789012345");
     PriceTables tables = test::priceTables({{std::string(40, 'D'), "S1", {}, "Print me"}});
     PageCapturePrinter printer;
-    PrintPriceList(printer, tables, {std::string(35, ' '), "01-02-2027"});
+    EXPECT_TRUE(PrintPriceList(printer, tables, {std::string(35, ' '), "01-02-2027"}));
     const auto& page = printer.pages()[0];
     EXPECT_EQ(page[2], "") << "a blank company name prints as blanks";
     EXPECT_EQ(page[8], std::string(30, 'D') + " S1" + std::string(20, ' ') + "Print me");
