@@ -14,8 +14,6 @@ struct ProgramSettings {
     int SpecLineMax = 93;
     int TextMax = 53;
     int ComboMax = 39;
-    int EstIxEntryLen = 24;
-    int CustIxEntryLen = 6;
     std::string CustDbName = "customer.db";
     std::string CustIxName = "customer.ix";
     std::string EstDbName = "estimate.dbr";
