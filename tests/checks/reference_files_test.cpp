@@ -346,8 +346,8 @@ TEST_P(ShippedPriceKeys, NoListOutsideTheSectionsSetChangesItsItems)
 }
 
 INSTANTIATE_TEST_SUITE_P(BySection, ShippedPriceKeys, ::testing::Range<std::size_t>(0, 9),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             std::string name = coveredSections()[info.param].name;
+                         [](const ::testing::TestParamInfo<std::size_t>& section) {
+                             std::string name = coveredSections()[section.param].name;
                              std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });

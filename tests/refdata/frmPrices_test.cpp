@@ -35,7 +35,7 @@ protected:
     }
     // Keeps what was printed after the form has dropped its printer.
     struct KeptCapture : PageCapturePrinter {
-        explicit KeptCapture(std::vector<PageCapturePrinter::Page>& out) : out(out) {}
+        explicit KeptCapture(std::vector<PageCapturePrinter::Page>& kept) : out(kept) {}
         ~KeptCapture() override { out = pages(); }
         std::vector<PageCapturePrinter::Page>& out;
     };
