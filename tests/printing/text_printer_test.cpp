@@ -52,6 +52,8 @@ TEST(TextPrinter, ZeroBytesPrintAsBlanksAndTrailingBlanksGo)
     EXPECT_TRUE(printer.print(std::string("A\0\0B   ", 7)));
     EXPECT_TRUE(printer.endLine());
     EXPECT_TRUE(printer.endDocument());
+    ASSERT_EQ(printer.pages().size(), 1u);
+    ASSERT_GE(printer.pages()[0].size(), 1u);
     EXPECT_EQ(printer.pages()[0][0], "A  B");
 }
 
