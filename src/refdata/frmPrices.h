@@ -48,6 +48,8 @@ private:
     void showBoxes(const PriceItemView& view);
     void setFindMode(bool on);
     void reformatFocusedPriceBox();
+    bool storeShownItem();
+    void refusePriceBox(int box, const std::string& message);
     void focusChanged(QWidget* old);
 
     void cmdNext_Click();
