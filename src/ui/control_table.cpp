@@ -115,6 +115,24 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent)
     return new QWidget(parent);
 }
 
+// A container by its name, or as "name(index)" for an element of a control array.
+QWidget* findContainer(const Controls& controls, std::string_view container)
+{
+    if (QWidget* found = controls.find(container))
+        return found;
+    const std::size_t open = container.find('(');
+    if (open == std::string_view::npos || !container.ends_with(')'))
+        return nullptr;
+    const std::string_view digits = container.substr(open + 1, container.size() - open - 2);
+    int index = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return nullptr;
+        index = index * 10 + (c - '0');
+    }
+    return digits.empty() ? nullptr : controls.find(container.substr(0, open), index);
+}
+
 // Only kinds that can hold the focus enter the tab order.
 bool takesFocus(ControlKind kind)
 {
@@ -128,7 +146,7 @@ Controls buildControls(QWidget* form, std::span<const ControlSpec> table)
     Controls controls;
     std::vector<std::pair<int, const ControlSpec*>> byTabIndex;
     for (const ControlSpec& spec : table) {
-        QWidget* parent = spec.container.empty() ? form : controls.find(spec.container);
+        QWidget* parent = spec.container.empty() ? form : findContainer(controls, spec.container);
         if (!parent)
             throw std::logic_error("container " + std::string(spec.container) + " must come before its controls");
         QWidget* widget = createControl(spec, parent);

@@ -56,7 +56,8 @@ struct ControlSpec {
     std::string_view tag{};
     FontSpec font{};               // points 0: the form's font
     int index = -1;                // place in a control array; -1 for a single control
-    std::string_view container{};  // the Frame or PictureBox holding it; empty: the form
+    std::string_view container{};  // the Frame or PictureBox holding it ("Page(0)" for an
+                                   // element of an array); empty: the form
     unsigned flags = 0;            // DesignFlag bits
 };
 
