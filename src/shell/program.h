@@ -1,5 +1,5 @@
-// The one program-wide instance of the state that outlives a form.
-// Logic never reaches for it: forms and the shell pass its parts to the core as arguments.
+// The state that outlives a form. The program's start owns the one instance (qt_main.cpp);
+// the main menu and its flows are handed it, and pass its parts to forms and core functions.
 #pragma once
 
 #include "entry/spec_screens.h"
@@ -30,6 +30,8 @@ struct Program {
     SpecScreens specScreens;
 };
 
-Program& theProgram();
+// Closes estimate.dbr, estimate.ix, customer.db and customer.ix where open: the end of
+// every menu flow and of the program.
+void closeRecordFiles(Program& program);
 
 }  // namespace qv
