@@ -113,8 +113,8 @@ void showBox(ui::NumericBox* widget, const std::string& text, bool visible, bool
 
 }  // namespace
 
-frmDisplay::frmDisplay(SpecScreens& screens, const ColourSettings& colours, StatusWriter showStatus, QWidget* parent)
-    : ui::Form(parent), screens_(screens), colours_(colours), showStatus_(std::move(showStatus))
+frmDisplay::frmDisplay(SpecScreens& screens, FormServices services, QWidget* parent)
+    : ui::Form(parent), screens_(screens), services_(std::move(services))
 {
     setCaption(QStringLiteral("Display"));
     ui::setTag(this, QStringLiteral("Display"));
@@ -153,7 +153,7 @@ void frmDisplay::buildForm()
 
     // The Load's colours; the joist boxes keep their own.
     for (QWidget* widget : {static_cast<QWidget*>(this), page, static_cast<QWidget*>(PageLabel_)})
-        ui::setBackColour(widget, colours_.ColorScheme[0]);
+        ui::setBackColour(widget, services_.colours.ColorScheme[0]);
     ui::setForeColour(PageLabel_, CounterColour);
     for (QLabel* heading : {lblc1_, lblc2_})
         ui::setForeColour(heading, LineForeColour);
@@ -164,13 +164,13 @@ void frmDisplay::buildForm()
         QLabel* label = built.get<QLabel>("lblLine", k);
         lblLine_[static_cast<std::size_t>(k)] = label;
         // Opaque, so a label lying over another on the same top hides it.
-        ui::setBackColour(label, colours_.ColorScheme[0]);
+        ui::setBackColour(label, services_.colours.ColorScheme[0]);
         ui::setForeColour(label, LineForeColour);
         const SpecControlRef control = screens_.controlOfLine(k);
         if (control.array == SpecControl::PickList) {
             QComboBox* list = built.get<QComboBox>("combo1", control.index);
             combo1_[static_cast<std::size_t>(control.index)] = list;
-            ui::setBackColour(list, colours_.ComboColor);
+            ui::setBackColour(list, services_.colours.ComboColor);
             ui::setHelpContext(list, screens_.list(control.index).helpContext);
             refs_[list] = control;
             continue;
@@ -180,7 +180,7 @@ void frmDisplay::buildForm()
         box->setFrame(false);
         box->setAlignment(Qt::AlignRight);
         box->setTypingLimit(BoxTypingLimit);
-        ui::setBackColour(box, colours_.ColorScheme[1]);
+        ui::setBackColour(box, services_.colours.ColorScheme[1]);
         ui::setHelpContext(box, screens_.box(control.index).helpContext);
         refs_[box] = control;
         if (const auto joist = screens_.joistBoxOfLine(k)) {
@@ -328,18 +328,24 @@ void frmDisplay::focusChanged(QWidget* now)
     screens_.reportFocus(found == refs_.end() ? std::nullopt : std::optional<SpecControlRef>(found->second));
 }
 
+void frmDisplay::formLoad()
+{
+    if (services_.calcPaste)
+        *services_.calcPaste = 1;
+}
+
+// The key help goes on the status line whenever the screens come up, never from painting.
 void frmDisplay::showEvent(QShowEvent* event)
 {
     ui::Form::showEvent(event);
-    if (showStatus_)
-        showStatus_(StatusText);
+    services_.status(StatusText, 0);
 }
 
 void frmDisplay::changeEvent(QEvent* event)
 {
     ui::Form::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && showStatus_)
-        showStatus_(StatusText);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        services_.status(StatusText, 0);
 }
 
 void frmDisplay::cmdDISP1_Click() { ShowScreen(screens_, 1); }

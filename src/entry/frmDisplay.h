@@ -4,8 +4,8 @@
 // only the user's input (typing, a choice, the focus) to its setters. Rules live in the core.
 #pragma once
 
-#include "base/program_settings.h"
 #include "entry/spec_screens.h"
+#include "shell/form_services.h"
 #include "ui/form.h"
 
 #include <QPointer>
@@ -13,7 +13,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <string>
 
 class QComboBox;
 class QLabel;
@@ -28,11 +27,8 @@ class NumericBox;
 class frmDisplay : public ui::Form {
     Q_OBJECT
 public:
-    // Writes the status line (the main menu's ShowStatus, mode 0).
-    using StatusWriter = std::function<void(const std::string& text)>;
-
     // screens must be loaded (LoadSpecScreens) and outlive the form.
-    frmDisplay(SpecScreens& screens, const ColourSettings& colours, StatusWriter showStatus, QWidget* parent = nullptr);
+    frmDisplay(SpecScreens& screens, FormServices services, QWidget* parent = nullptr);
     ~frmDisplay() override;
 
     // The command buttons' handlers beyond paging; empty ones do nothing.
@@ -47,6 +43,8 @@ public:
         " TAB or SHIFT+TAB To Move; ALT+DN=List F1=Help ALT+F2=Calculator  ESC=Exit";
 
 protected:
+    // The Load's part on the shell: the calculator may paste into the screens.
+    void formLoad() override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -60,8 +58,7 @@ private:
     void cmdDISP2_Click();
 
     SpecScreens& screens_;
-    ColourSettings colours_;
-    StatusWriter showStatus_;
+    FormServices services_;
 
     std::array<QLabel*, SpecLineCount> lblLine_{};
     std::array<QComboBox*, PickListCount> combo1_{};

@@ -26,7 +26,12 @@ protected:
     {
         log.install(screens);
         test::loadShipped(screens, estimate, request);
-        form = std::make_unique<frmDisplay>(screens, colours, [this](const std::string& text) { status.push_back(text); });
+        FormServices services;
+        services.showStatus = [this](std::string_view text, int mode) {
+            status.push_back(std::string(text) + " mode " + std::to_string(mode));
+        };
+        services.calcPaste = &calcPaste;
+        form = std::make_unique<frmDisplay>(screens, services);
         form->load();
         ASSERT_TRUE(test::showActive(*form));
     }
@@ -83,7 +88,7 @@ protected:
 
     SpecScreens screens;
     EstimateRecord estimate;
-    ColourSettings colours;
+    int calcPaste = 0;
     test::HandlerLog log;
     std::vector<std::string> status;
     std::unique_ptr<frmDisplay> form;
@@ -95,7 +100,8 @@ TEST_F(FrmDisplay, ElevenScreensForwardAndBackShowExactlyTheirLinesAtTheirTops)
     EXPECT_EQ(form->windowTitle().toStdString(), SpecScreensCaption("SMITH", "A-100"));
     ASSERT_FALSE(status.empty()) << "the status line is written on show";
     for (const std::string& text : status)
-        EXPECT_EQ(text, frmDisplay::StatusText);
+        EXPECT_EQ(text, std::string(frmDisplay::StatusText) + " mode 0");
+    EXPECT_EQ(calcPaste, 1) << "the calculator pastes into the screens";
     for (int screen = 0; screen < ScreenCount; ++screen) {
         SCOPED_TRACE("screen index " + std::to_string(screen));
         if (screen > 0)
