@@ -1,8 +1,7 @@
 #include "refdata/spec_line_file.h"
 
-#include "base/text_rules.h"
 #include "base/program_settings.h"
-#include "refdata/numeric_text.h"
+#include "base/text_rules.h"
 
 #include <cctype>
 #include <map>
