@@ -1,0 +1,77 @@
+// The enable rules of the specification screens: which lines are in use for the plan type and
+// for the choices made, and the selections that follow from the plan type. They change the
+// screens' state only; they show nothing and read no file.
+#pragma once
+
+#include "records/estimate_record.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+inline constexpr int ComboCount = 40;
+inline constexpr int TextBoxCount = 54;
+inline constexpr int LabelCount = 94;
+inline constexpr int JoistBoxCount = 10;
+
+// The control arrays a code letter names: "C" combo1, "T" TxtDisp, "L" lblLine.
+enum class ControlArray : char { Combo = 'C', Text = 'T', Label = 'L' };
+
+// A control code: one letter, then control numbers of two characters each. "T1920212223"
+// names TxtDisp(19) to TxtDisp(23). A letter other than C, T or L names nothing.
+struct ControlCode {
+    std::optional<ControlArray> array;
+    std::vector<int> numbers;
+};
+ControlCode readControlCode(std::string_view code);
+
+// What the rules change on the screens and the checks read. Selections and texts go through the screens' setters,
+// so a list shown on screen runs its Click handling; a selection past a list's end is none.
+class ScreenControls {
+public:
+    virtual ~ScreenControls() = default;
+    virtual void setEnabled(ControlArray array, int n, bool enabled) = 0;
+    virtual void setJoistEnabled(int m, bool enabled) = 0;
+    virtual void setJoistVisible(int m, bool visible) = 0;
+    virtual int selection(int list) const = 0;
+    virtual void select(int list, int index) = 0;
+    virtual void setText(int box, const std::string& text) = 0;
+    virtual const std::string& changeMarker() const = 0;
+    virtual void setChangeMarker(const std::string& marker) = 0;
+    virtual int screenShown() const = 0;
+    virtual void setScreenShown(int shown) = 0;
+    virtual void showScreen(int step) = 0;
+    // Read by the screen checks.
+    virtual bool enabled(ControlArray array, int n) const = 0;
+    virtual const std::string& text(int box) const = 0;
+    virtual bool joistEnabled(int m) const = 0;
+    virtual const std::string& joistText(int m) const = 0;
+};
+
+// What the rules read beside the screens: the plan type and stored choices, and whether the
+// estimate was read from the file ("Existing"). ApplyPlanTypeRules writes WallCoverNo.
+struct RuleContext {
+    EstimateRecord& estimate;
+    bool existing = false;
+};
+
+// Every control the code names becomes enabled (Enable not 0) or disabled. Upper or lower
+// case letters alike; a number past its array is ignored.
+void SetControlsEnabled(ScreenControls& screens, std::string_view code, int enable);
+
+// Disables what the plan type excludes and selects what follows from it; for an estimate read
+// from the file also what its stored choices exclude. Only disables.
+void ApplyPlanTypeRules(ScreenControls& screens, RuleContext context);
+
+// The rule of one choice line (4, 20, 21, 33, 48, 56, 66, 82; any other changes nothing),
+// then the closing step: an applied rule after a pick-list click turns "X" into "M" and
+// redraws, and the first call after a Load redraws once.
+void ApplyLineRule(ScreenControls& screens, RuleContext context, int lineId);
+
+// Whether a line id carries a line rule.
+bool hasLineRule(int lineId);
+
+}  // namespace qv
