@@ -14,8 +14,6 @@ constexpr int On = -1;
 constexpr int Off = 0;
 
 // Plan types the rules test beyond the named masks.
-constexpr std::int16_t OneStoryMask = 0x5;
-constexpr std::int16_t TwoStoryMask = 0xA;
 constexpr std::int16_t OneStorySlabOrDetached = 0x21;
 constexpr std::int16_t SlabOrDetached = 0x23;
 constexpr std::int16_t CarportOrPorch = 0xC0;
@@ -23,9 +21,9 @@ constexpr std::int16_t CarportOrPorch = 0xC0;
 int arraySize(ControlArray array)
 {
     switch (array) {
-    case ControlArray::Combo: return ComboCount;
-    case ControlArray::Text: return TextBoxCount;
-    case ControlArray::Label: return LabelCount;
+    case ControlArray::Combo: return PickListCount;
+    case ControlArray::Text: return NumericBoxCount;
+    case ControlArray::Label: return SpecLineCount;
     }
     return 0;
 }
@@ -178,7 +176,7 @@ namespace {
 // Line 82, the wall cover: by the choice of combo1(34).
 void applyWallCoverRule(ScreenControls& screens, RuleContext context)
 {
-    const bool twoStoryWalls = !hasPlanFlag(context.estimate.CheckFlags, OneStoryMask);
+    const bool twoStoryWalls = !hasPlanFlag(context.estimate.CheckFlags, PT::OneStoryMask);
     const auto secondFloorSiding = [&] {
         if (twoStoryWalls)
             set(screens, On, {"L88", "T49"});
@@ -265,7 +263,7 @@ bool applyRuleOf(ScreenControls& screens, RuleContext context, int lineId)
     }
     case 56: set(screens, onWhen(screens.selection(25) == 0), {"L58", "T31"}); return true;
     case 66: {
-        if (!hasPlanFlag(flags, TwoStoryMask))
+        if (!hasPlanFlag(flags, PT::TwoStoryMask))
             return false;
         const int enable = onWhen(screens.selection(29) == 0);
         set(screens, enable, {"C30", "L676970717273", "T3738394041"});

@@ -12,11 +12,6 @@
 
 namespace qv {
 
-inline constexpr int ComboCount = 40;
-inline constexpr int TextBoxCount = 54;
-inline constexpr int LabelCount = 94;
-inline constexpr int JoistBoxCount = 10;
-
 // The control arrays a code letter names: "C" combo1, "T" TxtDisp, "L" lblLine.
 enum class ControlArray : char { Combo = 'C', Text = 'T', Label = 'L' };
 

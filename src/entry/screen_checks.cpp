@@ -132,7 +132,7 @@ ScreenCheck CheckScreenEntries(ScreenControls& screens, const ScreenCheckContext
 
 std::optional<UnstorableEntry> FindUnstorableEntry(const ScreenControls& screens)
 {
-    for (int box = 0; box < TextBoxCount; ++box) {
+    for (int box = 0; box < NumericBoxCount; ++box) {
         if (screens.enabled(ControlArray::Text, box) && !storable(screens.text(box)))
             return UnstorableEntry{screenOfBox(box), false, box};
         const int joist = box >= 26 && box <= 30 ? box - 26 : box >= 37 && box <= 41 ? box - 32 : -1;

@@ -58,13 +58,13 @@ std::string describe(const ControlSet& set)
 ControlSet disabledOf(const FakeScreens& screens)
 {
     ControlSet set{{'C', {}}, {'T', {}}, {'L', {}}, {'J', {}}};
-    for (int n = 0; n < ComboCount; ++n)
+    for (int n = 0; n < PickListCount; ++n)
         if (!screens.combos[n])
             set['C'].insert(n);
-    for (int n = 0; n < TextBoxCount; ++n)
+    for (int n = 0; n < NumericBoxCount; ++n)
         if (!screens.texts[n])
             set['T'].insert(n);
-    for (int n = 0; n < LabelCount; ++n)
+    for (int n = 0; n < SpecLineCount; ++n)
         if (!screens.labels[n])
             set['L'].insert(n);
     for (int m = 0; m < JoistBoxCount; ++m)
@@ -76,7 +76,7 @@ ControlSet disabledOf(const FakeScreens& screens)
 std::string selectionsOf(const FakeScreens& screens)
 {
     std::string text;
-    for (int list = 0; list < ComboCount; ++list)
+    for (int list = 0; list < PickListCount; ++list)
         text += std::to_string(screens.selections[list]) + " ";
     return text;
 }
@@ -85,7 +85,7 @@ std::string selectionsOf(const FakeScreens& screens)
 void runChecklistSequence(FakeScreens& screens, EstimateRecord& estimate, bool existing)
 {
     ApplyPlanTypeRules(screens, {estimate, existing});
-    for (int line = 0; line < LabelCount; ++line)
+    for (int line = 0; line < SpecLineCount; ++line)
         ApplyLineRule(screens, {estimate, existing}, line);
 }
 

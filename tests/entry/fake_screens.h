@@ -68,18 +68,18 @@ public:
     bool joistEnabled(int m) const override { return joists.at(m); }
     const std::string& joistText(int m) const override { return joistTexts.at(m); }
 
-    std::array<int, ComboCount> entryCounts{};
-    std::array<int, ComboCount> selections = [] {
-        std::array<int, ComboCount> none;
+    std::array<int, PickListCount> entryCounts{};
+    std::array<int, PickListCount> selections = [] {
+        std::array<int, PickListCount> none;
         none.fill(-1);
         return none;
     }();
-    std::array<bool, ComboCount> combos{};
-    std::array<bool, TextBoxCount> texts{};
-    std::array<bool, LabelCount> labels{};
+    std::array<bool, PickListCount> combos{};
+    std::array<bool, NumericBoxCount> texts{};
+    std::array<bool, SpecLineCount> labels{};
     std::array<bool, JoistBoxCount> joists{};
     std::array<bool, JoistBoxCount> joistVisible{};
-    std::array<std::string, TextBoxCount> boxTexts{};
+    std::array<std::string, NumericBoxCount> boxTexts{};
     std::array<std::string, JoistBoxCount> joistTexts{};
     std::string marker;
     int shown = 0;
