@@ -39,11 +39,16 @@ public:
     virtual int screenShown() const = 0;
     virtual void setScreenShown(int shown) = 0;
     virtual void showScreen(int step) = 0;
-    // Read by the screen checks.
+    // Read by the screen checks and the fields' handlers.
     virtual bool enabled(ControlArray array, int n) const = 0;
+    virtual bool visible(ControlArray array, int n) const = 0;
     virtual const std::string& text(int box) const = 0;
     virtual bool joistEnabled(int m) const = 0;
+    virtual bool joistVisible(int m) const = 0;
     virtual const std::string& joistText(int m) const = 0;
+    virtual void setJoistText(int m, const std::string& text) = 0;
+    // The line that holds pick list n.
+    virtual int lineOfList(int list) const = 0;
 };
 
 // What the rules read beside the screens: the plan type and stored choices, and whether the

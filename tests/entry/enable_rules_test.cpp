@@ -152,7 +152,7 @@ TEST(EnableRules, ChecklistSequenceForANewEstimateByPlanType)
         EXPECT_EQ(estimate.Specs.WallCoverNo, c.flags & 512 ? 1 : 0);
         EXPECT_EQ(screens.marker, "");
         EXPECT_EQ(screens.redraws, std::vector<int>{0}) << "one redraw after the Load";
-        EXPECT_EQ(screens.joistVisible, loaded.joistVisible);
+        EXPECT_EQ(screens.joistShown, loaded.joistShown);
     }
 }
 
@@ -193,19 +193,19 @@ TEST(EnableRules, StoredChoicesDisableTheirLines)
             ApplyPlanTypeRules(screens, {estimate, existing});
             EXPECT_EQ(describe(disabledOf(screens)), describe(parseControls(plan + (existing ? c.added : ""))));
             for (int m = 5; m <= 9; ++m)
-                EXPECT_EQ(screens.joistVisible[m], false);
+                EXPECT_EQ(screens.joistShown[m], false);
             EXPECT_EQ(screens.redraws, std::vector<int>{});
         }
     }
     // The trusses' joist boxes are hidden, not only disabled.
     FakeScreens screens;
-    screens.joistVisible.fill(true);
+    screens.joistShown.fill(true);
     EstimateRecord estimate;
     estimate.CheckFlags = 8;
     estimate.Specs.FloorFraming2No = 2;
     ApplyPlanTypeRules(screens, {estimate, true});
     const std::array<bool, JoistBoxCount> visible{true, true, true, true, true, false, false, false, false, false};
-    EXPECT_EQ(screens.joistVisible, visible);
+    EXPECT_EQ(screens.joistShown, visible);
 }
 
 TEST(EnableRules, WallCoverLineByChoice)
