@@ -79,9 +79,9 @@ void SetControlsEnabled(ScreenControls& screens, std::string_view code, int enab
             screens.setEnabled(*read.array, n, enable != 0);
 }
 
-void ApplyPlanTypeRules(ScreenControls& screens, RuleContext context)
+void ApplyPlanTypeRules(ScreenControls& screens, EstimateRecord& estimate, bool existing)
 {
-    const std::int16_t flags = context.estimate.CheckFlags;
+    const std::int16_t flags = estimate.CheckFlags;
     disable(screens, {"C14", "L18"});
     if (hasPlanFlag(flags, OneStorySlabOrDetached)) {
         screens.select(28, 0);
@@ -123,7 +123,7 @@ void ApplyPlanTypeRules(ScreenControls& screens, RuleContext context)
     }
     if (hasPlanFlag(flags, PT::VinylOrBrickMask)) {
         if (hasPlanFlag(flags, PT::BrickVeneer)) {
-            context.estimate.Specs.WallCoverNo = 1;
+            estimate.Specs.WallCoverNo = 1;
             screens.select(34, 0);
         }
         disable(screens, {"C343536373839", "L8283848586898788", "T4849"});
@@ -132,11 +132,11 @@ void ApplyPlanTypeRules(ScreenControls& screens, RuleContext context)
         disable(screens, {"T5253", "L9293"});
     if (hasPlanFlag(flags, PT::HalfStoryAtticTrusses))
         disable(screens, {"T52", "L92"});
-    if (!context.existing)
+    if (!existing)
         return;
 
     // An estimate read from the file: the stored choices, not the lists.
-    const EstimateSpecs& specs = context.estimate.Specs;
+    const EstimateSpecs& specs = estimate.Specs;
     if (specs.FoundationWallNo == 1)
         disable(screens, {"C2122", "L40414243444546", "T1920212223"});
     if (specs.DropGirderNo == 1)

@@ -51,10 +51,10 @@ public:
     virtual int lineOfList(int list) const = 0;
 };
 
-// What the rules read beside the screens: the plan type and stored choices, and whether the
-// estimate was read from the file ("Existing"). ApplyPlanTypeRules writes WallCoverNo.
+// What the line rules read beside the screens: the plan type, and whether the estimate was
+// read from the file ("Existing").
 struct RuleContext {
-    EstimateRecord& estimate;
+    const EstimateRecord& estimate;
     bool existing = false;
 };
 
@@ -63,8 +63,9 @@ struct RuleContext {
 void SetControlsEnabled(ScreenControls& screens, std::string_view code, int enable);
 
 // Disables what the plan type excludes and selects what follows from it; for an estimate read
-// from the file also what its stored choices exclude. Only disables.
-void ApplyPlanTypeRules(ScreenControls& screens, RuleContext context);
+// from the file also what its stored choices exclude. Only disables; of the estimate it
+// writes WallCoverNo alone (1 for brick veneer).
+void ApplyPlanTypeRules(ScreenControls& screens, EstimateRecord& estimate, bool existing);
 
 // The rule of one choice line (4, 20, 21, 33, 48, 56, 66, 82; any other changes nothing),
 // then the closing step: an applied rule after a pick-list click turns "X" into "M" and

@@ -84,7 +84,7 @@ std::string selectionsOf(const FakeScreens& screens)
 // The checklist's sequence after the screens' Load.
 void runChecklistSequence(FakeScreens& screens, EstimateRecord& estimate, bool existing)
 {
-    ApplyPlanTypeRules(screens, {estimate, existing});
+    ApplyPlanTypeRules(screens, estimate, existing);
     for (int line = 0; line < SpecLineCount; ++line)
         ApplyLineRule(screens, {estimate, existing}, line);
 }
@@ -190,7 +190,7 @@ TEST(EnableRules, StoredChoicesDisableTheirLines)
             EstimateRecord estimate;
             estimate.CheckFlags = 8;
             estimate.Specs = c.specs;
-            ApplyPlanTypeRules(screens, {estimate, existing});
+            ApplyPlanTypeRules(screens, estimate, existing);
             EXPECT_EQ(describe(disabledOf(screens)), describe(parseControls(plan + (existing ? c.added : ""))));
             for (int m = 5; m <= 9; ++m)
                 EXPECT_EQ(screens.joistShown[m], false);
@@ -203,7 +203,7 @@ TEST(EnableRules, StoredChoicesDisableTheirLines)
     EstimateRecord estimate;
     estimate.CheckFlags = 8;
     estimate.Specs.FloorFraming2No = 2;
-    ApplyPlanTypeRules(screens, {estimate, true});
+    ApplyPlanTypeRules(screens, estimate, true);
     const std::array<bool, JoistBoxCount> visible{true, true, true, true, true, false, false, false, false, false};
     EXPECT_EQ(screens.joistShown, visible);
 }
@@ -349,7 +349,7 @@ TEST(EnableRules, LineRulesByChoice)
         each.shown = -1;
         for (const auto& [list, index] : c.selections)
             each.selections[list] = index;
-        ApplyLineRule(each, {const_cast<EstimateRecord&>(c.estimate), false}, c.line);
+        ApplyLineRule(each, {c.estimate, false}, c.line);
         EXPECT_EQ(describe(disabledOf(each)), describe(parseControls(c.disabled)));
     }
 
