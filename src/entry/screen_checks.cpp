@@ -141,10 +141,4 @@ std::optional<UnstorableEntry> FindUnstorableEntry(const ScreenControls& screens
     }
     return std::nullopt;
 }
-
-std::string screenNeedsInputMessage(int screenIndex, std::string_view messageTitle)
-{
-    return "0 Screen " + std::to_string(screenIndex + 1) + " Needs Additional Input|" + std::string(messageTitle);
-}
-
 }  // namespace qv

@@ -54,14 +54,12 @@ std::string sidingDefault(const ScreenControls& screens);
 
 // The first enabled numeric or joist box, in box order with each joist box after its box,
 // whose stored value lies outside 0 to 32767; disabled boxes are out of the user's reach.
+// The caller names its screen as Print names an incomplete one, and stores nothing.
 struct UnstorableEntry {
     int screenIndex = 0;
     bool joist = false;
     int box = 0;  // TxtDisp(box), or TxtDispJoist(box) when joist
 };
 std::optional<UnstorableEntry> FindUnstorableEntry(const ScreenControls& screens);
-
-// "0 Screen 4 Needs Additional Input|" + title for screen index 3.
-std::string screenNeedsInputMessage(int screenIndex, std::string_view messageTitle);
 
 }  // namespace qv

@@ -239,7 +239,6 @@ TEST(ScreenChecks, FindUnstorableEntry)
             EXPECT_EQ(found->box, c.found->box);
         }
     }
-    EXPECT_EQ(screenNeedsInputMessage(3, Title), "0 Screen 4 Needs Additional Input|" + Title);
 }
 
 }  // namespace
