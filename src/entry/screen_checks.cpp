@@ -141,4 +141,5 @@ std::optional<UnstorableEntry> FindUnstorableEntry(const ScreenControls& screens
     }
     return std::nullopt;
 }
+
 }  // namespace qv
