@@ -85,6 +85,21 @@ bool foundationChecked(const CheckBoxGroup& boxes)
            boxes.checked(chkCrawl15_20);
 }
 
+void showPlanTypeBoxes(CheckBoxGroup& boxes, const EstimateHeader& header)
+{
+    boxes.setChecked(chkSlab10, header.chkSlab10);
+    boxes.setChecked(chkSlab15_20, header.chkSlab15_20);
+    boxes.setChecked(chkCrawl10, header.chkCrawl10);
+    boxes.setChecked(chkCrawl15_20, header.chkCrawl15_20);
+    boxes.setChecked(chkGarage_Attatch, header.chkGarage_Attatch);
+    boxes.setChecked(chkGarage_Detatch, header.chkGarage_Detatch);
+    boxes.setChecked(chkCarport, header.chkCarport);
+    boxes.setChecked(chkPorch, header.chkPorch);
+    boxes.setChecked(chkectvinyl, header.chkectvinyl);
+    boxes.setChecked(chk12field, header.chk12field);
+    boxes.setChecked(chk12truss, header.chk12truss);
+}
+
 std::optional<int> HighlightPlanOption(CheckBoxGroup& boxes, int k)
 {
     return boxes.hover(k == -1 ? -1 : k - 1);

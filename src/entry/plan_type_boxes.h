@@ -5,6 +5,7 @@
 #pragma once
 
 #include "entry/check_box_group.h"
+#include "records/estimate_header.h"
 
 #include <array>
 #include <cstdint>
@@ -47,6 +48,10 @@ CheckBoxGroup makePlanTypeBoxes();
 // whole-house vinyl box is not read, so 256 is dropped.
 std::int16_t CheckFlagsOf(const CheckBoxGroup& boxes);
 bool foundationChecked(const CheckBoxGroup& boxes);
+
+// The header display's writes, in its order (bits 1 to 128, 512, 1024, 2048), each raising
+// its box's Click when the value changes; whole-house vinyl is not written.
+void showPlanTypeBoxes(CheckBoxGroup& boxes, const EstimateHeader& header);
 
 // k = 1 to 12 names box k - 1; -1 is the frame between the boxes. Gives the box to focus.
 std::optional<int> HighlightPlanOption(CheckBoxGroup& boxes, int k);

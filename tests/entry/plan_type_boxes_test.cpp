@@ -170,6 +170,29 @@ TEST(PlanTypeBoxes, DisabledFrameTakesTheStoredPlanTypeWithoutRules)
     EXPECT_EQ(CheckFlagsOf(boxes), 8 + 32 + 1024);
 }
 
+TEST(PlanTypeBoxes, HeaderDisplayWritesEachBoxInItsOrder)
+{
+    EstimateHeader stored;
+    stored.chkCrawl15_20 = true;
+    stored.chkGarage_Detatch = true;
+    EstimateHeader veneer;
+    veneer.chkSlab10 = true;
+    veneer.chkectvinyl = true;
+
+    // A disabled frame shows each stored plan as it is, the previous one's boxes cleared.
+    CheckBoxGroup boxes = boxesWith({chkSlab15_20, chk12truss, chkPorch});
+    boxes.setFrameEnabled(false);
+    showPlanTypeBoxes(boxes, stored);
+    EXPECT_EQ(CheckFlagsOf(boxes), 8 + 32);
+    showPlanTypeBoxes(boxes, veneer);
+    EXPECT_EQ(CheckFlagsOf(boxes), 1 + 512);
+
+    // With the frame open the detached garage's rule rewrites the stored plan.
+    CheckBoxGroup open = makePlanTypeBoxes();
+    showPlanTypeBoxes(open, stored);
+    EXPECT_EQ(CheckFlagsOf(open), 1 + 32);
+}
+
 TEST(PlanTypeBoxes, CheckFlagsFromTheBoxes)
 {
     struct Case {
