@@ -1,6 +1,7 @@
 #include "entry/enable_rules.h"
 
 #include "base/text_rules.h"
+#include "entry/screen_paging.h"
 
 #include <cmath>
 
@@ -18,29 +19,42 @@ constexpr std::int16_t OneStorySlabOrDetached = 0x21;
 constexpr std::int16_t SlabOrDetached = 0x23;
 constexpr std::int16_t CarportOrPorch = 0xC0;
 
-int arraySize(ControlArray array)
+int arraySize(SpecControl array)
 {
     switch (array) {
-    case ControlArray::Combo: return PickListCount;
-    case ControlArray::Text: return NumericBoxCount;
-    case ControlArray::Label: return SpecLineCount;
+    case SpecControl::PickList: return PickListCount;
+    case SpecControl::Box: return NumericBoxCount;
+    case SpecControl::Line: return SpecLineCount;
+    case SpecControl::JoistBox: return JoistBoxCount;
     }
     return 0;
 }
 
-void setJoists(ScreenControls& screens, int first, int last, int enable)
+void setEnabled(SpecScreens& screens, SpecControl array, int n, bool enabled)
+{
+    switch (array) {
+    case SpecControl::PickList: screens.setListEnabled(n, enabled); break;
+    case SpecControl::Box: screens.setBoxEnabled(n, enabled); break;
+    case SpecControl::Line: screens.setLineEnabled(n, enabled); break;
+    case SpecControl::JoistBox: screens.setJoistEnabled(n, enabled); break;
+    }
+}
+
+int selectionOf(const SpecScreens& screens, int list) { return screens.list(list).selection; }
+
+void setJoists(SpecScreens& screens, int first, int last, int enable)
 {
     for (int m = first; m <= last; ++m)
         screens.setJoistEnabled(m, enable != 0);
 }
 
-void disable(ScreenControls& screens, std::initializer_list<std::string_view> codes)
+void disable(SpecScreens& screens, std::initializer_list<std::string_view> codes)
 {
     for (std::string_view code : codes)
         SetControlsEnabled(screens, code, Off);
 }
 
-void set(ScreenControls& screens, int enable, std::initializer_list<std::string_view> codes)
+void set(SpecScreens& screens, int enable, std::initializer_list<std::string_view> codes)
 {
     for (std::string_view code : codes)
         SetControlsEnabled(screens, code, enable);
@@ -56,9 +70,9 @@ ControlCode readControlCode(std::string_view code)
     if (code.empty())
         return read;
     switch (upperLatin1(code[0])) {
-    case 'C': read.array = ControlArray::Combo; break;
-    case 'T': read.array = ControlArray::Text; break;
-    case 'L': read.array = ControlArray::Label; break;
+    case 'C': read.array = SpecControl::PickList; break;
+    case 'T': read.array = SpecControl::Box; break;
+    case 'L': read.array = SpecControl::Line; break;
     default: return read;
     }
     // Two characters a number, from the second character on; a last single one stands alone.
@@ -69,62 +83,63 @@ ControlCode readControlCode(std::string_view code)
     return read;
 }
 
-void SetControlsEnabled(ScreenControls& screens, std::string_view code, int enable)
+void SetControlsEnabled(SpecScreens& screens, std::string_view code, int enable)
 {
     const ControlCode read = readControlCode(code);
     if (!read.array)
         return;
     for (int n : read.numbers)
         if (n >= 0 && n < arraySize(*read.array))
-            screens.setEnabled(*read.array, n, enable != 0);
+            setEnabled(screens, *read.array, n, enable != 0);
 }
 
-void ApplyPlanTypeRules(ScreenControls& screens, EstimateRecord& estimate, bool existing)
+void ApplyPlanTypeRules(SpecScreens& screens, EstimateRecord& estimate, bool existing)
 {
+    SpecScreens::Batch batch(screens);
     const std::int16_t flags = estimate.CheckFlags;
     disable(screens, {"C14", "L18"});
     if (hasPlanFlag(flags, OneStorySlabOrDetached)) {
-        screens.select(28, 0);
+        screens.setSelection(28, 0);
         disable(screens, {"C0001161718192021222324252829303132",
                           "T040506070809101112131415161718192021222326272829303137383940414243444950",
                           "L0001202122232425262728293031323334353637383940414243444546474851525354555658656667686970717273747576778890"});
         setJoists(screens, 0, 9, Off);
     }
     if (hasPlanFlag(flags, PT::Slab2Story)) {
-        screens.select(28, 1);
-        screens.select(17, 0);
+        screens.setSelection(28, 1);
+        screens.setSelection(17, 0);
         disable(screens, {"C16171819202122232428", "T04050607080910111213141516171819202122232627282930",
                           "L2021222324252627282930313233343536373839404142434445464748515253545565"});
         setJoists(screens, 0, 4, Off);
     }
     if (hasPlanFlag(flags, PT::Crawl1Story)) {
-        screens.select(28, 0);
+        screens.setSelection(28, 0);
         disable(screens, {"C152829303132", "T37383940414243444950", "L19656667686970717273747576778890"});
         setJoists(screens, 5, 9, Off);
     }
     if (hasPlanFlag(flags, PT::Crawl2Story)) {
         disable(screens, {"C1528", "L1965"});
-        screens.select(28, 1);
+        screens.setSelection(28, 1);
     }
     disable(screens, {"C26"});
     if (hasPlanFlag(flags, PT::AttachedGarage)) {
-        screens.select(26, 0);
+        screens.setSelection(26, 0);
         disable(screens, {"L57"});
     } else {
-        screens.select(26, 1);
+        screens.setSelection(26, 1);
         disable(screens, {"L57596061", "T323334"});
     }
     if (hasPlanFlag(flags, CarportOrPorch)) {
-        screens.select(27, 0);
+        screens.setSelection(27, 0);
         disable(screens, {"L62", "C27"});
     } else {
-        screens.select(27, 1);
+        screens.setSelection(27, 1);
         disable(screens, {"C27", "L626364", "T3536"});
     }
     if (hasPlanFlag(flags, PT::VinylOrBrickMask)) {
         if (hasPlanFlag(flags, PT::BrickVeneer)) {
             estimate.Specs.WallCoverNo = 1;
-            screens.select(34, 0);
+            screens.setSelection(34, 0);
         }
         disable(screens, {"C343536373839", "L8283848586898788", "T4849"});
     }
@@ -174,7 +189,7 @@ bool hasLineRule(int lineId)
 namespace {
 
 // Line 82, the wall cover: by the choice of combo1(34).
-void applyWallCoverRule(ScreenControls& screens, RuleContext context)
+void applyWallCoverRule(SpecScreens& screens, RuleContext context)
 {
     const bool twoStoryWalls = !hasPlanFlag(context.estimate.CheckFlags, PT::OneStoryMask);
     const auto secondFloorSiding = [&] {
@@ -184,13 +199,13 @@ void applyWallCoverRule(ScreenControls& screens, RuleContext context)
     // The sixth and seventh entries start a new estimate's siding area at "0".
     const auto zeroSidingArea = [&] {
         if (!context.existing)
-            screens.setText(48, "0");
+            screens.setBoxText(48, "0");
     };
-    switch (screens.selection(34)) {
+    switch (selectionOf(screens, 34)) {
     case 0:
     case 3:
         set(screens, On, {"C35", "L83"});
-        set(screens, onWhen(screens.selection(10) == 4), {"C36", "L84"});
+        set(screens, onWhen(selectionOf(screens, 10) == 4), {"C36", "L84"});
         set(screens, Off, {"C373839", "L8586878889", "T4849"});
         break;
     case 1:
@@ -223,23 +238,23 @@ void applyWallCoverRule(ScreenControls& screens, RuleContext context)
 }
 
 // Runs the rule of lineId; says whether a rule was applied.
-bool applyRuleOf(ScreenControls& screens, RuleContext context, int lineId)
+bool applyRuleOf(SpecScreens& screens, RuleContext context, int lineId)
 {
     const std::int16_t flags = context.estimate.CheckFlags;
     const bool crawlPlan = hasPlanFlag(flags, PT::CrawlMask);
     switch (lineId) {
     case 4:
-        if (screens.selection(4) == 2) {
-            screens.select(13, 0);
+        if (selectionOf(screens, 4) == 2) {
+            screens.setSelection(13, 0);
             set(screens, Off, {"C13", "L17"});
         } else {
             set(screens, On, {"C13", "L17"});
         }
         return true;
     case 20:
-        if (crawlPlan && screens.selection(14) == 1) {
+        if (crawlPlan && selectionOf(screens, 14) == 1) {
             set(screens, On, {"C23", "L47"});
-            set(screens, onWhen(screens.selection(16) != 0), {"C2122", "T1920212223", "L40414243444546"});
+            set(screens, onWhen(selectionOf(screens, 16) != 0), {"C2122", "T1920212223", "L40414243444546"});
         } else {
             set(screens, Off, {"C23", "L47"});
         }
@@ -247,13 +262,13 @@ bool applyRuleOf(ScreenControls& screens, RuleContext context, int lineId)
     case 21:
         if (!crawlPlan)
             return false;
-        set(screens, onWhen(screens.selection(17) != 0),
+        set(screens, onWhen(selectionOf(screens, 17) != 0),
             {"C18", "L2223242526272829303132", "T04050607080910111213"});
         return true;
     case 33:
         if (!crawlPlan)
             return false;
-        set(screens, onWhen(screens.selection(19) != 0), {"C20", "L343536373839", "T1415161718"});
+        set(screens, onWhen(selectionOf(screens, 19) != 0), {"C20", "L343536373839", "T1415161718"});
         return true;
     case 48: {
         const int enable = onWhen(!hasPlanFlag(flags, SlabOrDetached));
@@ -261,11 +276,11 @@ bool applyRuleOf(ScreenControls& screens, RuleContext context, int lineId)
         setJoists(screens, 0, 4, enable);
         return true;
     }
-    case 56: set(screens, onWhen(screens.selection(25) == 0), {"L58", "T31"}); return true;
+    case 56: set(screens, onWhen(selectionOf(screens, 25) == 0), {"L58", "T31"}); return true;
     case 66: {
         if (!hasPlanFlag(flags, PT::TwoStoryMask))
             return false;
-        const int enable = onWhen(screens.selection(29) == 0);
+        const int enable = onWhen(selectionOf(screens, 29) == 0);
         set(screens, enable, {"C30", "L676970717273", "T3738394041"});
         setJoists(screens, 5, 9, enable);
         return true;
@@ -277,16 +292,17 @@ bool applyRuleOf(ScreenControls& screens, RuleContext context, int lineId)
 
 }  // namespace
 
-void ApplyLineRule(ScreenControls& screens, RuleContext context, int lineId)
+void ApplyLineRule(SpecScreens& screens, RuleContext context, int lineId)
 {
-    if (applyRuleOf(screens, context, lineId) && screens.changeMarker() == "X") {
-        screens.setChangeMarker("M");
-        screens.showScreen(0);
+    SpecScreens::Batch batch(screens);
+    if (applyRuleOf(screens, context, lineId) && screens.ChangeMarker == "X") {
+        screens.ChangeMarker = "M";
+        ShowScreen(screens, 0);
     }
     // The first rule after a Load draws the screen once.
-    if (screens.screenShown() != -1) {
-        screens.setScreenShown(-1);
-        screens.showScreen(0);
+    if (screens.ScreenShown != -1) {
+        screens.ScreenShown = -1;
+        ShowScreen(screens, 0);
     }
 }
 

@@ -45,7 +45,8 @@ std::array<ui::ControlSpec, PlanBoxCount> planTypeBoxRows(int firstTabIndex)
     return rows;
 }
 
-PlanTypeBoxBinding::PlanTypeBoxBinding(const ui::Controls& controls, CheckBoxGroup& boxes, QObject* parent)
+PlanTypeBoxBinding::PlanTypeBoxBinding(const ui::Controls& controls, CheckBoxGroup& boxes,
+                                       const FormServices& services, QObject* parent)
     : QObject(parent), boxes_(boxes)
 {
     frame_ = controls.get<QGroupBox>(PlanTypeFrameName);
@@ -67,7 +68,7 @@ PlanTypeBoxBinding::PlanTypeBoxBinding(const ui::Controls& controls, CheckBoxGro
             refresh();
             return character == SpaceKey;
         });
-        openCalculatorOnCalcKey(widget);
+        openCalculatorOnCalcKey(widget, services);
         ui::onFocusIn(widget, this, [this, box] { boxes_.focusIn(box); });
         ui::onFocusOut(widget, this, [this, box] { boxes_.focusOut(box); });
     }

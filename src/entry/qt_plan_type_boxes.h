@@ -4,6 +4,7 @@
 #pragma once
 
 #include "entry/plan_type_boxes.h"
+#include "shell/form_services.h"
 #include "ui/control_table.h"
 
 #include <QObject>
@@ -27,12 +28,14 @@ std::array<ui::ControlSpec, PlanBoxCount> planTypeBoxRows(int firstTabIndex);
 
 class PlanTypeBoxBinding : public QObject {
 public:
-    // Attaches the boxes' handlers; the frame and boxes come from the rows above.
-    PlanTypeBoxBinding(const ui::Controls& controls, CheckBoxGroup& boxes, QObject* parent = nullptr);
+    // Attaches the boxes' handlers (Alt+F2 through services); the frame and boxes come from
+    // the rows above.
+    PlanTypeBoxBinding(const ui::Controls& controls, CheckBoxGroup& boxes, const FormServices& services,
+                       QObject* parent = nullptr);
 
     // Shows the group's values, colours and frame state, raising no handler.
     void refresh();
-    QCheckBox* box(int k) const { return widgets_.at(k); }
+    QCheckBox* box(int index) const { return widgets_.at(index); }
     QGroupBox* frame() const { return frame_; }
 
 protected:

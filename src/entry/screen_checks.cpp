@@ -11,7 +11,7 @@ namespace qv {
 
 namespace {
 
-constexpr std::array<BoxRange, LastScreenIndex + 1> ScreenBoxes{{
+constexpr std::array<BoxRange, ScreenCount> ScreenBoxes{{
     {0, -1}, {0, 0}, {1, 3}, {4, 13}, {14, 18}, {19, 25}, {26, 34}, {35, 36}, {37, 46}, {47, 47}, {48, 52},
 }};
 
@@ -70,12 +70,12 @@ BoxRange screenBoxes(int screenIndex)
 
 double storedEntryValue(std::string_view text) { return roundHalfEven(leadingNumber(text)); }
 
-std::string sidingDefault(const ScreenControls& screens)
+std::string sidingDefault(const SpecScreens& screens)
 {
-    const double walls = leadingNumber(screens.text(0));
-    const double bearingRun = leadingNumber(screens.text(2));
-    const double eavesRun = leadingNumber(screens.text(3));
-    const int wallHeightFeet = screens.selection(13) + 8;
+    const double walls = leadingNumber(screens.box(0).text);
+    const double bearingRun = leadingNumber(screens.box(2).text);
+    const double eavesRun = leadingNumber(screens.box(3).text);
+    const int wallHeightFeet = screens.list(13).selection + 8;
     const double area = (walls + (eavesRun - bearingRun) * 2) * wallHeightFeet;
     std::string text = wholeNumberMask(area);
     const double value = leadingNumber(text);
@@ -84,8 +84,7 @@ std::string sidingDefault(const ScreenControls& screens)
     return text;
 }
 
-ScreenCheck CheckScreenEntries(ScreenControls& screens, const ScreenCheckContext& context,
-                               SidingDefaultState& siding, int screen)
+ScreenCheck CheckScreenEntries(SpecScreens& screens, const ScreenCheckContext& context, int screen)
 {
     ScreenCheck check;
     const int index = std::abs(screen);
@@ -94,11 +93,11 @@ ScreenCheck CheckScreenEntries(ScreenControls& screens, const ScreenCheckContext
 
     // A new estimate's siding area follows the walls until the user types one of his own.
     if (index == 5 && !context.existing) {
-        const std::string& held = screens.text(SidingBox);
-        if (storedEntryValue(held) == 0 || (siding.written && held == *siding.written)) {
+        const std::string& held = screens.box(SidingBox).text;
+        if (storedEntryValue(held) == 0 || held == screens.SidingDefault) {
             std::string text = sidingDefault(screens);
-            siding.written = text;
-            screens.setText(SidingBox, text);
+            screens.SidingDefault = text;
+            screens.setBoxText(SidingBox, std::move(text));
         }
     }
 
@@ -106,7 +105,7 @@ ScreenCheck CheckScreenEntries(ScreenControls& screens, const ScreenCheckContext
     int emptyInGroup = 0;
     const BoxRange range = ScreenBoxes[index];
     for (int box = range.first; box <= range.last; ++box) {
-        if (!screens.enabled(ControlArray::Text, box) || storedEntryValue(screens.text(box)) != 0)
+        if (!screens.box(box).enabled || storedEntryValue(screens.box(box).text) != 0)
             continue;
         if (const FootageGroup* group = groupOf(box)) {
             if (++emptyInGroup < 5)
@@ -118,25 +117,27 @@ ScreenCheck CheckScreenEntries(ScreenControls& screens, const ScreenCheckContext
             check.complete = false;
             if (moveFocus)
                 check.focusBox = group->first;
-            return check;
+            break;
         }
         if (optionalBox(box, context.checkFlags))
             continue;
         check.complete = false;
         if (moveFocus)
             check.focusBox = box;
-        return check;
+        break;
     }
+    if (check.focusBox)
+        screens.requestFocus({SpecControl::Box, *check.focusBox});
     return check;
 }
 
-std::optional<UnstorableEntry> FindUnstorableEntry(const ScreenControls& screens)
+std::optional<UnstorableEntry> FindUnstorableEntry(const SpecScreens& screens)
 {
     for (int box = 0; box < NumericBoxCount; ++box) {
-        if (screens.enabled(ControlArray::Text, box) && !storable(screens.text(box)))
+        if (screens.box(box).enabled && !storable(screens.box(box).text))
             return UnstorableEntry{screenOfBox(box), false, box};
         const int joist = box >= 26 && box <= 30 ? box - 26 : box >= 37 && box <= 41 ? box - 32 : -1;
-        if (joist >= 0 && screens.joistEnabled(joist) && !storable(screens.joistText(joist)))
+        if (joist >= 0 && screens.joistBox(joist).enabled && !storable(screens.joistBox(joist).text))
             return UnstorableEntry{screenOfBox(box), true, joist};
     }
     return std::nullopt;

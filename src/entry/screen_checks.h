@@ -1,10 +1,10 @@
 // The completeness check of one specification screen, with the siding default it fills for a
 // new estimate, and the search for an entry the estimate record cannot hold. The message goes
-// through the ShowMessage handed in; the caller puts the focus where the result asks.
+// through the ShowMessage handed in; the focus through the screens' focus request.
 #pragma once
 
 #include "base/message_text.h"
-#include "entry/enable_rules.h"
+#include "entry/spec_screens.h"
 
 #include <optional>
 #include <string>
@@ -32,25 +32,20 @@ struct ScreenCheckContext {
     ShowMessage showMessage;
 };
 
-// The siding default's last text, so a later check replaces only its own default.
-struct SidingDefaultState {
-    std::optional<std::string> written;
-};
-
 struct ScreenCheck {
     bool complete = true;
-    std::optional<int> focusBox;  // TxtDisp(n) to focus; only when Screen was positive
+    std::optional<int> focusBox;  // TxtDisp(n) whose focus the check asked the screens for
 };
 
 // Screen: the screen index, negative (or 0) to leave the focus alone. An index outside 1 to
 // 10 is complete at once. A wholly empty footage group is named in a message; a single missing
-// box only asks for the focus.
-ScreenCheck CheckScreenEntries(ScreenControls& screens, const ScreenCheckContext& context,
-                               SidingDefaultState& siding, int screen);
+// box only asks for the focus. For a new estimate, screen index 5 first writes the siding
+// default into box 48 while it is empty or still holds the default written last.
+ScreenCheck CheckScreenEntries(SpecScreens& screens, const ScreenCheckContext& context, int screen);
 
 // Box 48's default for a new estimate: (exterior walls + (eaves run - bearing run) x 2) x wall
 // height, "" when it rounds below 1 or above 32767.
-std::string sidingDefault(const ScreenControls& screens);
+std::string sidingDefault(const SpecScreens& screens);
 
 // The first enabled numeric or joist box, in box order with each joist box after its box,
 // whose stored value lies outside 0 to 32767; disabled boxes are out of the user's reach.
@@ -60,6 +55,6 @@ struct UnstorableEntry {
     bool joist = false;
     int box = 0;  // TxtDisp(box), or TxtDispJoist(box) when joist
 };
-std::optional<UnstorableEntry> FindUnstorableEntry(const ScreenControls& screens);
+std::optional<UnstorableEntry> FindUnstorableEntry(const SpecScreens& screens);
 
 }  // namespace qv

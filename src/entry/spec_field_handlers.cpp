@@ -2,50 +2,58 @@
 
 namespace qv {
 
-void numericBoxChanged(ScreenControls& screens, int box)
+void numericBoxChanged(SpecScreens& screens, int box)
 {
-    if (screens.visible(ControlArray::Text, box))
-        screens.setChangeMarker("M");
+    if (screens.box(box).visible)
+        screens.ChangeMarker = "M";
 }
 
-void joistBoxChanged(ScreenControls& screens, int m)
+void joistBoxChanged(SpecScreens& screens, int m)
 {
-    if (screens.joistVisible(m))
-        screens.setChangeMarker("M");
+    if (screens.joistBox(m).visible)
+        screens.ChangeMarker = "M";
 }
 
-void pickListClicked(ScreenControls& screens, RuleContext context, int list)
+void pickListClicked(SpecScreens& screens, RuleContext context, int list)
 {
-    if (!screens.visible(ControlArray::Combo, list))
+    if (!screens.list(list).visible)
         return;
-    screens.setChangeMarker("X");
-    const int line = screens.lineOfList(list);
+    screens.ChangeMarker = "X";
+    const int line = screens.comboLineMap().at(static_cast<std::size_t>(list)).LineId;
     if (hasLineRule(line))
         ApplyLineRule(screens, context, line);
     else
-        screens.setChangeMarker("M");
+        screens.ChangeMarker = "M";
 }
 
-FieldVerdict leaveNumericBox(ScreenControls& screens, int& fieldWarned, const NumericLeaveContext& context, int box,
-                             FocusWent went)
+void installSpecFieldHandlers(SpecScreens& screens, const EstimateRecord& estimate, std::function<bool()> existing)
+{
+    screens.handlers.boxChange = numericBoxChanged;
+    screens.handlers.joistChange = joistBoxChanged;
+    screens.handlers.listClick = [&estimate, existing = std::move(existing)](SpecScreens& changed, int list) {
+        pickListClicked(changed, {estimate, existing && existing()}, list);
+    };
+}
+
+FieldVerdict leaveNumericBox(SpecScreens& screens, const NumericLeaveContext& context, int box, FocusWent went)
 {
     const FieldVerdict verdict = CheckNumericLeave({.index = box,
-                                                    .text = screens.text(box),
-                                                    .enabled = screens.enabled(ControlArray::Text, box),
+                                                    .text = screens.box(box).text,
+                                                    .enabled = screens.box(box).enabled,
                                                     .checkFlags = context.checkFlags,
-                                                    .fieldWarned = fieldWarned,
+                                                    .fieldWarned = screens.FieldWarned,
                                                     .exitConfirmed = context.exitConfirmed,
                                                     .focusWent = went},
                                                    context.messageTitle);
-    fieldWarned = verdict.fieldWarned;
+    screens.FieldWarned = verdict.fieldWarned;
     if (verdict.text)
-        screens.setText(box, *verdict.text);
+        screens.setBoxText(box, *verdict.text);
     return verdict;
 }
 
-FieldVerdict leaveJoistBox(ScreenControls& screens, int m, std::string_view messageTitle)
+FieldVerdict leaveJoistBox(SpecScreens& screens, int m, std::string_view messageTitle)
 {
-    const FieldVerdict verdict = CheckJoistLeave(screens.joistText(m), messageTitle);
+    const FieldVerdict verdict = CheckJoistLeave(screens.joistBox(m).text, messageTitle);
     if (verdict.text)
         screens.setJoistText(m, *verdict.text);
     return verdict;

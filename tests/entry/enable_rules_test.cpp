@@ -1,93 +1,37 @@
 #include "entry/enable_rules.h"
 
-#include "entry/fake_screens.h"
+#include "entry/screen_paging.h"
+#include "support/rules_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
-#include <sstream>
 
 namespace qv {
 namespace {
 
-using test::FakeScreens;
+using test::controlsText;
+using test::disabledText;
+using test::parseControls;
 
-// Controls written as "C0-1,14 T4-23 L18 J0-9": letter, then numbers and ranges.
-using ControlSet = std::map<char, std::set<int>>;
-
-ControlSet parseControls(const std::string& text)
-{
-    ControlSet set{{'C', {}}, {'T', {}}, {'L', {}}, {'J', {}}};
-    std::istringstream words(text);
-    std::string word;
-    while (words >> word) {
-        std::istringstream items(word.substr(1));
-        std::string item;
-        while (std::getline(items, item, ',')) {
-            const auto dash = item.find('-');
-            const int first = std::stoi(item.substr(0, dash));
-            const int last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
-            for (int n = first; n <= last; ++n)
-                set[word[0]].insert(n);
-        }
-    }
-    return set;
-}
-
-std::string describe(const ControlSet& set)
-{
-    std::string text;
-    for (const auto& [letter, numbers] : set) {
-        text += letter;
-        for (auto it = numbers.begin(); it != numbers.end();) {
-            int last = *it;
-            auto next = std::next(it);
-            while (next != numbers.end() && *next == last + 1)
-                last = *next++;
-            text += (it == numbers.begin() ? "" : ",") + std::to_string(*it);
-            if (last != *it)
-                text += "-" + std::to_string(last);
-            it = next;
-        }
-        text += " ";
-    }
-    return text;
-}
-
-ControlSet disabledOf(const FakeScreens& screens)
-{
-    ControlSet set{{'C', {}}, {'T', {}}, {'L', {}}, {'J', {}}};
-    for (int n = 0; n < PickListCount; ++n)
-        if (!screens.combos[n])
-            set['C'].insert(n);
-    for (int n = 0; n < NumericBoxCount; ++n)
-        if (!screens.texts[n])
-            set['T'].insert(n);
-    for (int n = 0; n < SpecLineCount; ++n)
-        if (!screens.labels[n])
-            set['L'].insert(n);
-    for (int m = 0; m < JoistBoxCount; ++m)
-        if (!screens.joists[m])
-            set['J'].insert(m);
-    return set;
-}
-
-std::string selectionsOf(const FakeScreens& screens)
+std::string selectionsOf(const SpecScreens& screens)
 {
     std::string text;
     for (int list = 0; list < PickListCount; ++list)
-        text += std::to_string(screens.selections[list]) + " ";
+        text += std::to_string(screens.list(list).selection) + " ";
     return text;
 }
 
 // The checklist's sequence after the screens' Load.
-void runChecklistSequence(FakeScreens& screens, EstimateRecord& estimate, bool existing)
+void runChecklistSequence(SpecScreens& screens, EstimateRecord& estimate, bool existing)
 {
     ApplyPlanTypeRules(screens, estimate, existing);
     for (int line = 0; line < SpecLineCount; ++line)
         ApplyLineRule(screens, {estimate, existing}, line);
 }
+
+constexpr const char* LoadCounter = "Screen  1 Of  11";
+constexpr const char* RedrawnCounter = "Screen 1 Of  11";
 
 TEST(EnableRules, ChecklistSequenceForANewEstimateByPlanType)
 {
@@ -137,22 +81,26 @@ TEST(EnableRules, ChecklistSequenceForANewEstimateByPlanType)
          "C14-15,20,26-32,35,37,39 T14-18,31-34,37-44,49-50,52-53 L18-19,34-39,57-62,65-77,83,85,88-90,92-93 J5-9",
          {{28, 0}, {26, 1}, {27, 0}}},
     };
+    const auto fresh = test::loadNewScreens();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeScreens screens;
-        const FakeScreens loaded;
-        EstimateRecord estimate;
-        estimate.CheckFlags = c.flags;
-        runChecklistSequence(screens, estimate, false);
-        EXPECT_EQ(describe(disabledOf(screens)), describe(parseControls(c.disabled)));
-        FakeScreens expected = loaded;
+        const auto loaded = test::loadNewScreens();
+        SpecScreens& screens = loaded->screens;
+        ASSERT_EQ(screens.PageLabel, LoadCounter);
+        // The checklist's OK writes the plan type after the Load cleared the estimate.
+        loaded->estimate.CheckFlags = c.flags;
+        runChecklistSequence(screens, loaded->estimate, false);
+        EXPECT_EQ(disabledText(screens), controlsText(c.disabled));
+        SpecScreens expected = fresh->screens;
         for (const auto& [list, index] : c.selections)
-            expected.selections[list] = index;
+            expected.setSelection(list, index);
         EXPECT_EQ(selectionsOf(screens), selectionsOf(expected));
-        EXPECT_EQ(estimate.Specs.WallCoverNo, c.flags & 512 ? 1 : 0);
-        EXPECT_EQ(screens.marker, "");
-        EXPECT_EQ(screens.redraws, std::vector<int>{0}) << "one redraw after the Load";
-        EXPECT_EQ(screens.joistShown, loaded.joistShown);
+        EXPECT_EQ(loaded->estimate.Specs.WallCoverNo, c.flags & 512 ? 1 : 0);
+        EXPECT_EQ(screens.ChangeMarker, "");
+        EXPECT_EQ(screens.PageLabel, RedrawnCounter) << "redrawn after the Load";
+        EXPECT_EQ(screens.ScreenShown, -1);
+        for (int m = 0; m < JoistBoxCount; ++m)
+            EXPECT_EQ(screens.joistBox(m).visible, fresh->screens.joistBox(m).visible);
     }
 }
 
@@ -186,26 +134,21 @@ TEST(EnableRules, StoredChoicesDisableTheirLines)
         SCOPED_TRACE(c.name);
         for (bool existing : {false, true}) {
             SCOPED_TRACE(existing ? "stored" : "new");
-            FakeScreens screens;
-            EstimateRecord estimate;
-            estimate.CheckFlags = 8;
-            estimate.Specs = c.specs;
-            ApplyPlanTypeRules(screens, estimate, existing);
-            EXPECT_EQ(describe(disabledOf(screens)), describe(parseControls(plan + (existing ? c.added : ""))));
-            for (int m = 5; m <= 9; ++m)
-                EXPECT_EQ(screens.joistShown[m], false);
-            EXPECT_EQ(screens.redraws, std::vector<int>{});
+            EstimateRecord stored;
+            stored.CheckFlags = 8;
+            stored.Specs = c.specs;
+            const auto loaded = existing ? test::loadStoredScreens(stored) : test::loadNewScreens();
+            loaded->estimate.CheckFlags = stored.CheckFlags;
+            loaded->estimate.Specs = stored.Specs;
+            for (int m = 0; m < JoistBoxCount; ++m)
+                loaded->screens.setJoistVisible(m, true);
+            ApplyPlanTypeRules(loaded->screens, loaded->estimate, existing);
+            EXPECT_EQ(disabledText(loaded->screens), controlsText(plan + (existing ? c.added : "")));
+            // Trusses hide the 2nd-floor joist boxes, not only disable them.
+            for (int m = 0; m < JoistBoxCount; ++m)
+                EXPECT_EQ(loaded->screens.joistBox(m).visible, !(existing && c.joistsHidden && m >= 5)) << m;
         }
     }
-    // The trusses' joist boxes are hidden, not only disabled.
-    FakeScreens screens;
-    screens.joistShown.fill(true);
-    EstimateRecord estimate;
-    estimate.CheckFlags = 8;
-    estimate.Specs.FloorFraming2No = 2;
-    ApplyPlanTypeRules(screens, estimate, true);
-    const std::array<bool, JoistBoxCount> visible{true, true, true, true, true, false, false, false, false, false};
-    EXPECT_EQ(screens.joistShown, visible);
 }
 
 TEST(EnableRules, WallCoverLineByChoice)
@@ -239,23 +182,27 @@ TEST(EnableRules, WallCoverLineByChoice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (bool startEnabled : {false, true}) {
-            FakeScreens screens;
-            screens.entryCounts[34] = 8;  // a fixture list: the shipped one has five entries
-            screens.selections[34] = c.choice;
-            screens.selections[10] = c.soffit;
-            screens.boxTexts[48] = "250";
+            const auto loaded = c.existing ? test::loadStoredScreens({}) : test::loadNewScreens();
+            SpecScreens& screens = loaded->screens;
+            // A fixture list: the shipped wall-cover list has five entries.
+            for (const char* entry : {"SIXTH", "SEVENTH", "EIGHTH"})
+                screens.appendEntry(34, entry);
+            screens.setSelection(34, c.choice);
+            screens.setSelection(10, c.soffit);
+            screens.setBoxText(48, "250");
+            screens.ScreenShown = -1;
             for (const char* code : {"C3536373839", "L83848586878889", "T4849"})
                 SetControlsEnabled(screens, code, startEnabled ? -1 : 0);
             EstimateRecord estimate;
             estimate.CheckFlags = c.flags;
             ApplyLineRule(screens, {estimate, c.existing}, 82);
-            ControlSet expected = parseControls(startEnabled ? c.off : "C35-39 L83-89 T48-49");
+            test::ControlSet expected = parseControls(startEnabled ? c.off : "C35-39 L83-89 T48-49");
             if (!startEnabled)
                 for (const auto& [letter, numbers] : parseControls(c.on))
                     for (int n : numbers)
                         expected[letter].erase(n);
-            EXPECT_EQ(describe(disabledOf(screens)), describe(expected)) << (startEnabled ? "from on" : "from off");
-            EXPECT_EQ(screens.boxTexts[48], c.siding);
+            EXPECT_EQ(disabledText(screens), test::describe(expected)) << (startEnabled ? "from on" : "from off");
+            EXPECT_EQ(screens.box(48).text, c.siding);
         }
     }
 }
@@ -269,34 +216,36 @@ TEST(EnableRules, ClosingStepTurnsAClickIntoAChangeAndRedraws)
         std::string marker;
         int shown;
         std::string markerAfter;
-        std::vector<int> redraws;
+        bool redrawn;
     };
     const Case cases[] = {
-        {"first call after the Load redraws once", 0, 1, "", 0, "", {0}},
-        {"a line without a rule after that does nothing", 1, 1, "", -1, "", {}},
-        {"a line without a rule keeps the click", 0, 1, "X", -1, "X", {}},
-        {"wall sheathing after a click", 4, 1, "X", -1, "M", {0}},
-        {"an applied rule without a click", 4, 1, "", -1, "", {}},
-        {"an applied rule keeps an M", 56, 1, "M", -1, "M", {}},
-        {"major girder on a slab keeps the click", 21, 1, "X", -1, "X", {}},
-        {"major girder on a crawl space", 21, 4, "X", -1, "M", {0}},
-        {"drop girder on a slab keeps the click", 33, 2, "X", -1, "X", {}},
-        {"2nd-floor framing on a one-story plan keeps the click", 66, 4, "X", -1, "X", {}},
-        {"2nd-floor framing on a two-story plan", 66, 8, "X", -1, "M", {0}},
-        {"1st-floor joists on a slab", 48, 1, "X", -1, "M", {0}},
-        {"a click right after the Load redraws twice", 82, 1, "X", 0, "M", {0, 0}},
+        {"first call after the Load redraws once", 0, 1, "", 0, "", true},
+        {"a line without a rule after that does nothing", 1, 1, "", -1, "", false},
+        {"a line without a rule keeps the click", 0, 1, "X", -1, "X", false},
+        {"wall sheathing after a click", 4, 1, "X", -1, "M", true},
+        {"an applied rule without a click", 4, 1, "", -1, "", false},
+        {"an applied rule keeps an M", 56, 1, "M", -1, "M", false},
+        {"major girder on a slab keeps the click", 21, 1, "X", -1, "X", false},
+        {"major girder on a crawl space", 21, 4, "X", -1, "M", true},
+        {"drop girder on a slab keeps the click", 33, 2, "X", -1, "X", false},
+        {"2nd-floor framing on a one-story plan keeps the click", 66, 4, "X", -1, "X", false},
+        {"2nd-floor framing on a two-story plan", 66, 8, "X", -1, "M", true},
+        {"1st-floor joists on a slab", 48, 1, "X", -1, "M", true},
+        {"a click right after the Load", 82, 1, "X", 0, "M", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeScreens screens;
-        screens.marker = c.marker;
-        screens.shown = c.shown;
+        const auto loaded = test::loadNewScreens();
+        SpecScreens& screens = loaded->screens;
+        screens.ChangeMarker = c.marker;
+        screens.ScreenShown = c.shown;
+        screens.PageLabel.clear();
         EstimateRecord estimate;
         estimate.CheckFlags = c.flags;
         ApplyLineRule(screens, {estimate, false}, c.line);
-        EXPECT_EQ(screens.marker, c.markerAfter);
-        EXPECT_EQ(screens.redraws, c.redraws);
-        EXPECT_EQ(screens.shown, -1);
+        EXPECT_EQ(screens.ChangeMarker, c.markerAfter);
+        EXPECT_EQ(screens.PageLabel.empty(), !c.redrawn);
+        EXPECT_EQ(screens.ScreenShown, -1);
     }
 }
 
@@ -306,21 +255,25 @@ TEST(EnableRules, LineRulesByChoice)
     crawl.CheckFlags = 4;
     EstimateRecord slab;
     slab.CheckFlags = 1;
+    EstimateRecord twoStory;
+    twoStory.CheckFlags = 8;
 
     // Wall sheathing at its third entry takes the wall height to its first and disables it;
     // another sheathing enables it again without touching the selection.
-    FakeScreens screens;
-    screens.shown = -1;
-    screens.selections[4] = 2;
-    screens.selections[13] = 2;
-    ApplyLineRule(screens, {slab, false}, 4);
-    EXPECT_EQ(screens.selections[13], 0);
-    EXPECT_EQ(describe(disabledOf(screens)), describe(parseControls("C13 L17")));
-    screens.selections[4] = 1;
-    screens.selections[13] = 1;
-    ApplyLineRule(screens, {slab, false}, 4);
-    EXPECT_EQ(screens.selections[13], 1);
-    EXPECT_EQ(describe(disabledOf(screens)), describe(parseControls("")));
+    {
+        const auto loaded = test::loadNewScreens();
+        SpecScreens& screens = loaded->screens;
+        screens.setSelection(4, 2);
+        screens.setSelection(13, 2);
+        ApplyLineRule(screens, {slab, false}, 4);
+        EXPECT_EQ(screens.list(13).selection, 0);
+        EXPECT_EQ(disabledText(screens), controlsText("C13 L17"));
+        screens.setSelection(4, 1);
+        screens.setSelection(13, 1);
+        ApplyLineRule(screens, {slab, false}, 4);
+        EXPECT_EQ(screens.list(13).selection, 1);
+        EXPECT_EQ(disabledText(screens), controlsText(""));
+    }
 
     struct Case {
         const char* name;
@@ -342,28 +295,25 @@ TEST(EnableRules, LineRulesByChoice)
         {"1st-floor joists on a slab", slab, 48, {}, "L51-55 T26-30 J0-4"},
         {"oak flooring no", slab, 56, {{25, 1}}, "L58 T31"},
         {"oak flooring yes", slab, 56, {{25, 0}}, ""},
+        {"2nd-floor trusses", twoStory, 66, {{29, 1}}, "C30 L67,69-73 T37-41 J5-9"},
+        {"2nd-floor trusses on a one-story plan do nothing", crawl, 66, {{29, 1}}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeScreens each;
-        each.shown = -1;
+        const auto loaded = test::loadNewScreens();
         for (const auto& [list, index] : c.selections)
-            each.selections[list] = index;
-        ApplyLineRule(each, {c.estimate, false}, c.line);
-        EXPECT_EQ(describe(disabledOf(each)), describe(parseControls(c.disabled)));
+            loaded->screens.setSelection(list, index);
+        ApplyLineRule(loaded->screens, {c.estimate, false}, c.line);
+        EXPECT_EQ(disabledText(loaded->screens), controlsText(c.disabled));
     }
 
-    // 2nd-floor framing: trusses switch the 2nd-floor joists and their joist boxes off.
-    EstimateRecord twoStory;
-    twoStory.CheckFlags = 8;
-    FakeScreens framing;
-    framing.shown = -1;
-    framing.selections[29] = 1;
-    ApplyLineRule(framing, {twoStory, false}, 66);
-    EXPECT_EQ(describe(disabledOf(framing)), describe(parseControls("C30 L67,69-73 T37-41 J5-9")));
-    framing.selections[29] = 0;
-    ApplyLineRule(framing, {twoStory, false}, 66);
-    EXPECT_EQ(describe(disabledOf(framing)), describe(parseControls("")));
+    // Floor joists again switch the 2nd-floor joists back on.
+    const auto framing = test::loadNewScreens();
+    framing->screens.setSelection(29, 1);
+    ApplyLineRule(framing->screens, {twoStory, false}, 66);
+    framing->screens.setSelection(29, 0);
+    ApplyLineRule(framing->screens, {twoStory, false}, 66);
+    EXPECT_EQ(disabledText(framing->screens), controlsText(""));
 }
 
 TEST(EnableRules, ControlCodes)
@@ -391,9 +341,9 @@ TEST(EnableRules, ControlCodes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeScreens screens;
-        SetControlsEnabled(screens, c.code, c.enable);
-        EXPECT_EQ(describe(disabledOf(screens)), describe(parseControls(c.disabled)));
+        const auto loaded = test::loadNewScreens();
+        SetControlsEnabled(loaded->screens, c.code, c.enable);
+        EXPECT_EQ(disabledText(loaded->screens), controlsText(c.disabled));
     }
     EXPECT_TRUE(hasLineRule(82));
     EXPECT_FALSE(hasLineRule(0));

@@ -34,11 +34,12 @@ public:
                         .width = 1200, .height = 400, .caption = "OK", .tabIndex = 13});
         setDesignGeometry(0, 0, 6600, 4200);
         buildControls(rows);
-        binding = std::make_unique<PlanTypeBoxBinding>(controls(), boxes, this);
+        binding = std::make_unique<PlanTypeBoxBinding>(controls(), boxes, services, this);
     }
     QWidget* control(std::string_view name) const { return controls().find(name); }
     const std::vector<QWidget*>& tabOrder() const { return controls().tabOrder(); }
 
+    FormServices services;
     CheckBoxGroup boxes = makePlanTypeBoxes();
     std::unique_ptr<PlanTypeBoxBinding> binding;
 };

@@ -1,6 +1,6 @@
 #include "entry/screen_checks.h"
 
-#include "entry/fake_screens.h"
+#include "support/rules_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,32 +9,29 @@
 namespace qv {
 namespace {
 
-using test::FakeScreens;
-
 const std::string Title = "Quorvant Help Notice";
 
-// Every box enabled and holding "1".
-FakeScreens filledScreens()
+// A new estimate's screens with every box enabled and holding "1".
+std::unique_ptr<test::LoadedScreens> filledScreens()
 {
-    FakeScreens screens;
-    screens.boxTexts.fill("1");
-    screens.joistTexts.fill("8");
-    return screens;
+    auto loaded = test::loadNewScreens();
+    test::fillBoxes(loaded->screens, "1", "8");
+    return loaded;
 }
 
 struct Checked {
     ScreenCheck check;
     std::vector<std::string> messages;
+    std::optional<SpecControlRef> focusRequest;
 };
 
-Checked check(FakeScreens& screens, int screen, std::int16_t flags = 1, bool existing = true,
-              SidingDefaultState* siding = nullptr)
+Checked check(SpecScreens& screens, int screen, std::int16_t flags = 1, bool existing = true)
 {
     Checked checked;
-    SidingDefaultState own;
     const ScreenCheckContext context{flags, existing, Title,
                                      [&](std::string& text) { checked.messages.push_back(text); }};
-    checked.check = CheckScreenEntries(screens, context, siding ? *siding : own, screen);
+    checked.check = CheckScreenEntries(screens, context, screen);
+    checked.focusRequest = screens.takeFocusRequest();
     return checked;
 }
 
@@ -91,14 +88,17 @@ TEST(ScreenChecks, ScreensByBoxStates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeScreens screens = filledScreens();
+        const auto loaded = filledScreens();
+        SpecScreens& screens = loaded->screens;
         for (int box : c.empty)
-            screens.boxTexts[box] = "";
+            screens.setBoxText(box, "");
         for (int box : c.disabled)
-            screens.texts[box] = false;
+            screens.setBoxEnabled(box, false);
         const Checked checked = check(screens, c.screen, c.flags);
         EXPECT_EQ(checked.check.complete, c.complete);
         EXPECT_EQ(checked.check.focusBox, c.focus);
+        EXPECT_EQ(checked.focusRequest,
+                  c.focus ? std::optional(SpecControlRef{SpecControl::Box, *c.focus}) : std::nullopt);
         EXPECT_EQ(checked.messages, c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});
     }
 }
@@ -114,9 +114,9 @@ TEST(ScreenChecks, EmptyMeansStoredAsZero)
                           {"-0.4", true},  {"0.6", false}, {"1.5", false}, {"-3", false}, {"12abc", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        FakeScreens screens = filledScreens();
-        screens.boxTexts[0] = c.text;
-        EXPECT_EQ(check(screens, 1).check.complete, !c.empty);
+        const auto loaded = filledScreens();
+        loaded->screens.setBoxText(0, c.text);
+        EXPECT_EQ(check(loaded->screens, 1).check.complete, !c.empty);
     }
 }
 
@@ -141,47 +141,46 @@ TEST(ScreenChecks, SidingDefaultForANewEstimate)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeScreens screens = filledScreens();
-        screens.boxTexts[0] = c.walls;
-        screens.boxTexts[2] = c.bearingRun;
-        screens.boxTexts[3] = c.eavesRun;
-        screens.selections[13] = c.wallHeight;
-        screens.boxTexts[48] = c.held;
-        check(screens, 5, 1, false);
-        EXPECT_EQ(screens.boxTexts[48], c.after);
-        FakeScreens stored = screens;
-        stored.boxTexts[48] = c.held;
-        check(stored, 5, 1, true);
-        EXPECT_EQ(stored.boxTexts[48], c.held) << "a stored estimate keeps box 48";
+        for (bool existing : {false, true}) {
+            const auto loaded = existing ? test::loadStoredScreens({}) : test::loadNewScreens();
+            SpecScreens& screens = loaded->screens;
+            screens.setBoxText(0, c.walls);
+            screens.setBoxText(2, c.bearingRun);
+            screens.setBoxText(3, c.eavesRun);
+            screens.setSelection(13, c.wallHeight);
+            screens.setBoxText(48, c.held);
+            check(screens, 5, 1, existing);
+            EXPECT_EQ(screens.box(48).text, existing ? c.held : c.after) << (existing ? "stored" : "new");
+        }
     }
 }
 
 TEST(ScreenChecks, SidingDefaultFollowsTheWallsUntilTheUserTypesOne)
 {
-    FakeScreens screens = filledScreens();
-    screens.boxTexts[0] = "150";
-    screens.boxTexts[2] = "20";
-    screens.boxTexts[3] = "30";
-    screens.selections[13] = 0;
-    screens.boxTexts[48] = "";
-    SidingDefaultState siding;
-    check(screens, -5, 1, false, &siding);
-    EXPECT_EQ(screens.boxTexts[48], "1360");
-    screens.boxTexts[0] = "160";
-    check(screens, 5, 1, false, &siding);
-    EXPECT_EQ(screens.boxTexts[48], "1440") << "its own default is replaced";
-    screens.boxTexts[48] = "1500";
-    screens.boxTexts[0] = "170";
-    check(screens, 5, 1, false, &siding);
-    EXPECT_EQ(screens.boxTexts[48], "1500") << "the user's value is kept";
-    // Checks of other screens leave it alone; a default that leaves box 48 empty is then asked for.
-    screens.boxTexts[48] = "";
-    screens.boxTexts[0] = "5000";
-    screens.boxTexts[3] = "20";
-    const Checked five = check(screens, 5, 1, false, &siding);
+    const auto loaded = filledScreens();
+    SpecScreens& screens = loaded->screens;
+    screens.setBoxText(0, "150");
+    screens.setBoxText(2, "20");
+    screens.setBoxText(3, "30");
+    screens.setSelection(13, 0);
+    screens.setBoxText(48, "");
+    check(screens, -5, 1, false);
+    EXPECT_EQ(screens.box(48).text, "1360");
+    screens.setBoxText(0, "160");
+    check(screens, 5, 1, false);
+    EXPECT_EQ(screens.box(48).text, "1440") << "its own default is replaced";
+    screens.setBoxText(48, "1500");
+    screens.setBoxText(0, "170");
+    check(screens, 5, 1, false);
+    EXPECT_EQ(screens.box(48).text, "1500") << "the user's value is kept";
+    // A default that leaves box 48 empty is then asked for.
+    screens.setBoxText(48, "");
+    screens.setBoxText(0, "5000");
+    screens.setBoxText(3, "20");
+    const Checked five = check(screens, 5, 1, false);
     EXPECT_TRUE(five.check.complete);
-    EXPECT_EQ(screens.boxTexts[48], "");
-    const Checked ten = check(screens, 10, 1, false, &siding);
+    EXPECT_EQ(screens.box(48).text, "");
+    const Checked ten = check(screens, 10, 1, false);
     EXPECT_FALSE(ten.check.complete);
     EXPECT_EQ(ten.check.focusBox, std::optional<int>(48));
 }
@@ -190,48 +189,48 @@ TEST(ScreenChecks, FindUnstorableEntry)
 {
     struct Case {
         const char* name;
-        std::function<void(FakeScreens&)> set;
+        std::function<void(SpecScreens&)> set;
         std::optional<UnstorableEntry> found;
     };
     auto entry = [](int screen, bool joist, int box) { return std::optional(UnstorableEntry{screen, joist, box}); };
     const Case cases[] = {
-        {"all storable", [](FakeScreens&) {}, std::nullopt},
-        {"32767.4 stores 32767", [](FakeScreens& s) { s.boxTexts[47] = "32767.4"; }, std::nullopt},
-        {"32767.5 stores 32768", [](FakeScreens& s) { s.boxTexts[47] = "32767.5"; }, entry(9, false, 47)},
-        {"40000 left by a skipped check", [](FakeScreens& s) { s.boxTexts[3] = "40000"; }, entry(2, false, 3)},
-        {"-1", [](FakeScreens& s) { s.boxTexts[0] = "-1"; }, entry(1, false, 0)},
-        {"-0.5 stores 0", [](FakeScreens& s) { s.boxTexts[0] = "-0.5"; }, std::nullopt},
+        {"all storable", [](SpecScreens&) {}, std::nullopt},
+        {"32767.4 stores 32767", [](SpecScreens& s) { s.setBoxText(47, "32767.4"); }, std::nullopt},
+        {"32767.5 stores 32768", [](SpecScreens& s) { s.setBoxText(47, "32767.5"); }, entry(9, false, 47)},
+        {"40000 left by a skipped check", [](SpecScreens& s) { s.setBoxText(3, "40000"); }, entry(2, false, 3)},
+        {"-1", [](SpecScreens& s) { s.setBoxText(0, "-1"); }, entry(1, false, 0)},
+        {"-0.5 stores 0", [](SpecScreens& s) { s.setBoxText(0, "-0.5"); }, std::nullopt},
         {"a disabled box is left alone",
-         [](FakeScreens& s) {
-             s.boxTexts[3] = "40000";
-             s.texts[3] = false;
+         [](SpecScreens& s) {
+             s.setBoxText(3, "40000");
+             s.setBoxEnabled(3, false);
          },
          std::nullopt},
-        {"a joist box", [](FakeScreens& s) { s.joistTexts[7] = "99999"; }, entry(8, true, 7)},
-        {"a disabled joist box", [](FakeScreens& s) {
-             s.joistTexts[7] = "99999";
-             s.joists[7] = false;
+        {"a joist box", [](SpecScreens& s) { s.setJoistText(7, "99999"); }, entry(8, true, 7)},
+        {"a disabled joist box", [](SpecScreens& s) {
+             s.setJoistText(7, "99999");
+             s.setJoistEnabled(7, false);
          },
          std::nullopt},
         {"a joist box before the next box",
-         [](FakeScreens& s) {
-             s.boxTexts[27] = "-2";
-             s.joistTexts[0] = "-2";
+         [](SpecScreens& s) {
+             s.setBoxText(27, "-2");
+             s.setJoistText(0, "-2");
          },
          entry(6, true, 0)},
         {"box order across screens",
-         [](FakeScreens& s) {
-             s.boxTexts[48] = "40000";
-             s.boxTexts[36] = "40000";
+         [](SpecScreens& s) {
+             s.setBoxText(48, "40000");
+             s.setBoxText(36, "40000");
          },
          entry(7, false, 36)},
-        {"box 53", [](FakeScreens& s) { s.boxTexts[53] = "1e6"; }, entry(10, false, 53)},
+        {"box 53", [](SpecScreens& s) { s.setBoxText(53, "1e6"); }, entry(10, false, 53)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeScreens screens = filledScreens();
-        c.set(screens);
-        const auto found = FindUnstorableEntry(screens);
+        const auto loaded = filledScreens();
+        c.set(loaded->screens);
+        const auto found = FindUnstorableEntry(loaded->screens);
         ASSERT_EQ(found.has_value(), c.found.has_value());
         if (found) {
             EXPECT_EQ(found->screenIndex, c.found->screenIndex);
