@@ -306,4 +306,12 @@ void ApplyLineRule(SpecScreens& screens, RuleContext context, int lineId)
     }
 }
 
+void ApplyPlanTypeAndLineRules(SpecScreens& screens, EstimateRecord& estimate, bool existing)
+{
+    SpecScreens::Batch batch(screens);
+    ApplyPlanTypeRules(screens, estimate, existing);
+    for (int line = 0; line < SpecLineCount; ++line)
+        ApplyLineRule(screens, {estimate, existing}, line);
+}
+
 }  // namespace qv

@@ -43,6 +43,10 @@ void ApplyPlanTypeRules(SpecScreens& screens, EstimateRecord& estimate, bool exi
 // redraws, and the first call after a Load redraws once.
 void ApplyLineRule(SpecScreens& screens, RuleContext context, int lineId);
 
+// The checklist's sequence after a Load of the screens, which the print picker repeats:
+// ApplyPlanTypeRules, then ApplyLineRule for every line 0 to 93.
+void ApplyPlanTypeAndLineRules(SpecScreens& screens, EstimateRecord& estimate, bool existing);
+
 // Whether a line id carries a line rule.
 bool hasLineRule(int lineId);
 

@@ -22,14 +22,6 @@ std::string selectionsOf(const SpecScreens& screens)
     return text;
 }
 
-// The checklist's sequence after the screens' Load.
-void runChecklistSequence(SpecScreens& screens, EstimateRecord& estimate, bool existing)
-{
-    ApplyPlanTypeRules(screens, estimate, existing);
-    for (int line = 0; line < SpecLineCount; ++line)
-        ApplyLineRule(screens, {estimate, existing}, line);
-}
-
 constexpr const char* LoadCounter = "Screen  1 Of  11";
 constexpr const char* RedrawnCounter = "Screen 1 Of  11";
 
@@ -89,7 +81,7 @@ TEST(EnableRules, ChecklistSequenceForANewEstimateByPlanType)
         ASSERT_EQ(screens.PageLabel, LoadCounter);
         // The checklist's OK writes the plan type after the Load cleared the estimate.
         loaded->estimate.CheckFlags = c.flags;
-        runChecklistSequence(screens, loaded->estimate, false);
+        ApplyPlanTypeAndLineRules(screens, loaded->estimate, false);
         EXPECT_EQ(disabledText(screens), controlsText(c.disabled));
         SpecScreens expected = fresh->screens;
         for (const auto& [list, index] : c.selections)

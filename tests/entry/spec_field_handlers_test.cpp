@@ -74,9 +74,7 @@ TEST(SpecFieldHandlers, PickListClicks)
     const auto loaded = handledScreens();
     SpecScreens& screens = loaded->screens;
     loaded->estimate.CheckFlags = 4;
-    ApplyPlanTypeRules(screens, loaded->estimate, false);
-    for (int line = 0; line < SpecLineCount; ++line)
-        ApplyLineRule(screens, {loaded->estimate, false}, line);
+    ApplyPlanTypeAndLineRules(screens, loaded->estimate, false);
     test::showScreenIndex(screens, 6);
     ASSERT_FALSE(screens.line(58).visible);
     screens.chooseEntry(25, 0);
