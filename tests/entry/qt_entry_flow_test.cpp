@@ -86,11 +86,14 @@ struct MenuOnFolder {
         }
         return QApplication::focusWidget();
     }
-    // The Estimate panel, then its button: 0 Create New, 1 Edit Existing.
+    // The Estimate panel (where a flow did not leave it up), then its button: 0 Create New,
+    // 1 Edit Existing.
     void runEstimateFlow(int button)
     {
-        QTest::keyClicks(typingTarget(), "e");
-        QTest::keyClick(typingTarget(), Qt::Key_Return);
+        if (!menu.panelBox(MenuPanel::Estimate)->isVisible()) {
+            QTest::keyClicks(typingTarget(), "e");
+            QTest::keyClick(typingTarget(), Qt::Key_Return);
+        }
         QTest::keyClicks(typingTarget(), button == 0 ? "n" : "e");
         QTest::keyClick(typingTarget(), Qt::Key_Return);
     }
@@ -126,6 +129,16 @@ ByteVector bytesOfText(const std::string& text, std::size_t width)
 {
     const std::string padded = padRight(text, width);
     return {padded.begin(), padded.end()};
+}
+
+// Where a 16-bit member of the specs lies in the record.
+std::size_t fieldOffset(std::int16_t EstimateSpecs::*member)
+{
+    for (const auto& field : EstimateSpecsLayout)
+        if (field.number == member)
+            return field.offset;
+    ADD_FAILURE() << "no such field in the layout";
+    return 0;
 }
 
 ByteVector joined(std::initializer_list<ByteVector> parts)
@@ -183,11 +196,10 @@ EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t ch
     return record;
 }
 
-TEST(EntryFlows, CreateNewEndToEnd)
+// Create New of plan H-7 for JONES HOMES on a one-story slab, every screen filled, saved.
+std::vector<int> createNewH7(MenuOnFolder& shown, Messages* seenOnScreens = nullptr)
 {
-    MenuOnFolder shown;
     std::vector<int> filled;
-    Messages seenOnScreens;
     test::whenModalShown([&](QWidget* modal) {
         frmAddress* address = modalAs<frmAddress>(modal);
         ASSERT_NE(address, nullptr);
@@ -203,7 +215,8 @@ TEST(EntryFlows, CreateNewEndToEnd)
                 frmDisplay* screens = modalAs<frmDisplay>(third);
                 ASSERT_NE(screens, nullptr);
                 filled = fillToTheLast(*screens, shown.program.specScreens);
-                seenOnScreens = shown.requests;
+                if (seenOnScreens)
+                    *seenOnScreens = shown.requests;
                 test::whenModalShown([&](QWidget* fourth) {
                     frmEstsave* dialog = modalAs<frmEstsave>(fourth);
                     ASSERT_NE(dialog, nullptr);
@@ -217,6 +230,14 @@ TEST(EntryFlows, CreateNewEndToEnd)
         click(address->cmdAddress(5));  // Ok
     });
     shown.runEstimateFlow(0);
+    return filled;
+}
+
+TEST(EntryFlows, CreateNewEndToEnd)
+{
+    MenuOnFolder shown;
+    Messages seenOnScreens;
+    const std::vector<int> filled = createNewH7(shown, &seenOnScreens);
     EXPECT_EQ(seenOnScreens, Messages{}) << "every screen passed its check";
     EXPECT_TRUE(shown.allClosed());
     EXPECT_EQ(shown.program.shell.SkipEstimateSave, 0);
@@ -236,6 +257,69 @@ TEST(EntryFlows, CreateNewEndToEnd)
     EXPECT_EQ(ByteVector(data.begin() + 822, data.end()), ByteVector(640, 0)) << "no roof section";
     EXPECT_FALSE(filled.empty());
 }
+
+// Edit Existing on the first estimate: OK, the first open box of the screens set to
+// text, Exit and the save dialog's keys; then whatever the script does with the forms that
+// follow. The box changed, or -1.
+int editFirstEstimate(MenuOnFolder& shown, const QString& text, std::vector<Qt::Key> dialogKeys,
+                      std::function<void()> afterDialog = {})
+{
+    int changed = -1;
+    test::whenModalShown([&](QWidget* modal) {
+        frmChecklst* checklist = modalAs<frmChecklst>(modal);
+        ASSERT_NE(checklist, nullptr);
+        test::whenModalShown([&](QWidget* second) {
+            frmDisplay* screens = modalAs<frmDisplay>(second);
+            ASSERT_NE(screens, nullptr);
+            SpecScreens& model = shown.program.specScreens;
+            for (int screen = 0; screen <= model.LastScreen && changed < 0; ++screen) {
+                for (int n = 0; n < NumericBoxCount && changed < 0; ++n)
+                    if (model.box(n).visible && model.box(n).enabled)
+                        changed = n;
+                if (changed < 0)
+                    click(findControl<QPushButton>(*screens, "cmdDISP1"));
+            }
+            ASSERT_GE(changed, 0);
+            typeInto(screens->lineControl({SpecControl::Box, changed}), text);
+            test::whenModalShown([&, dialogKeys](QWidget* third) {
+                ASSERT_NE(modalAs<frmEstsave>(third), nullptr);
+                if (afterDialog)
+                    afterDialog();
+                for (Qt::Key key : dialogKeys)
+                    QTest::keyClick(QApplication::focusWidget(), key);
+            });
+            click(findControl<QPushButton>(*screens, "cmdDISP4"));
+        });
+        click(findControl<QPushButton>(*checklist, "cmdOk"));
+    });
+    shown.runEstimateFlow(1);
+    return changed;
+}
+
+TEST(EntryFlows, EditExistingSaveRewritesOnlyTheChangedField)
+{
+    MenuOnFolder shown;
+    createNewH7(shown);
+    const ByteVector data = shown.data();
+    const ByteVector index = shown.index();
+    const int box = editFirstEstimate(shown, "13", {Qt::Key_Return});
+    ASSERT_GE(box, 0);
+    EXPECT_EQ(shown.index(), index);
+    const ByteVector after = shown.data();
+    ASSERT_EQ(after.size(), data.size());
+    std::vector<std::size_t> differing;
+    for (std::size_t i = 0; i < data.size(); ++i)
+        if (data[i] != after[i])
+            differing.push_back(i);
+    const NumericBoxField& field = NumericBoxFieldTable[static_cast<std::size_t>(box)];
+    ASSERT_NE(field.number, nullptr);
+    const std::size_t offset = fieldOffset(field.number);
+    EXPECT_EQ(differing, std::vector<std::size_t>{offset}) << "box " << box;
+    EXPECT_EQ(after[offset], 13);
+    EXPECT_TRUE(shown.allClosed());
+    EXPECT_EQ(shown.program.shell.SkipEstimateSave, 0);
+}
+
 
 }  // namespace
 }  // namespace qv
