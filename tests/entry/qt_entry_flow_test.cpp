@@ -321,5 +321,78 @@ TEST(EntryFlows, EditExistingSaveRewritesOnlyTheChangedField)
 }
 
 
+enum class PickStep { Ok, Previous, Cancel };
+
+struct SaveAsNewCase {
+    const char* name;
+    PickStep pick;
+    const char* plan;  // typed at the second showing; null: its Cancel
+    std::vector<std::string> keys;  // the index afterwards, by key
+    std::size_t records;            // in estimate.dbr afterwards
+};
+
+TEST(EntryFlows, SaveAsNewFromTheMainMenu)
+{
+    const auto key = [](std::int16_t customer, const char* plan) { return EstimateKeyPrefix(customer) + padRight(plan, 15); };
+    const SaveAsNewCase cases[] = {
+        {"another customer appends in key order", PickStep::Previous, "H-7", {key(5, "H-7"), key(7, "H-7")}, 2},
+        {"the same customer and plan rewrite in place", PickStep::Ok, "H-7", {key(7, "H-7")}, 1},
+        {"a plan differing in letter case appends", PickStep::Ok, "h-7", {key(7, "H-7"), key(7, "h-7")}, 2},
+        {"Cancel at the customer pick", PickStep::Cancel, "H-7", {key(7, "H-7")}, 1},
+        {"Cancel at the second showing", PickStep::Ok, nullptr, {key(7, "H-7")}, 1},
+    };
+    for (const SaveAsNewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuOnFolder shown;
+        createNewH7(shown);
+        const ByteVector original = shown.data();
+        const ByteVector index = shown.index();
+        std::string pickedFrom;
+        editFirstEstimate(shown, "13", {Qt::Key_A, Qt::Key_Return}, [&] {
+            test::whenModalShown([&](QWidget* modal) {
+                frmAddress* address = modalAs<frmAddress>(modal);
+                ASSERT_NE(address, nullptr);
+                pickedFrom = address->txtAddress(1)->text().toStdString();
+                if (c.pick == PickStep::Cancel) {
+                    click(address->cmdAddress(6));
+                    return;
+                }
+                if (c.pick == PickStep::Previous)
+                    click(address->cmdAddress(4));
+                test::whenModalShown([&](QWidget* second) {
+                    frmChecklst* checklist = modalAs<frmChecklst>(second);
+                    ASSERT_NE(checklist, nullptr);
+                    EXPECT_EQ(findControl<QLineEdit>(*checklist, "txtPlanNbr")->text(), "");
+                    EXPECT_FALSE(findControl<QPushButton>(*checklist, "cmdnext")->isEnabled());
+                    if (!c.plan) {
+                        click(findControl<QPushButton>(*checklist, "cmdCancel"));
+                        return;
+                    }
+                    typeInto(findControl<QLineEdit>(*checklist, "txtPlanNbr"), c.plan);
+                    click(findControl<QPushButton>(*checklist, "cmdOk"));
+                });
+                click(address->cmdAddress(5));
+            });
+        });
+        EXPECT_EQ(pickedFrom, "JONES HOMES") << "the customer form opens on the estimate's customer";
+        EXPECT_EQ(test::estimateKeys(shown.index()), c.keys);
+        const ByteVector after = shown.data();
+        ASSERT_EQ(after.size(), c.records * EstimateRecordSize);
+        const bool cancelled = c.pick == PickStep::Cancel || !c.plan;
+        if (cancelled) {
+            EXPECT_EQ(after, original);
+            EXPECT_EQ(shown.index(), index);
+        } else if (c.records == 2) {
+            EXPECT_EQ(ByteVector(after.begin(), after.begin() + EstimateRecordSize), original) << "the original stays";
+            EXPECT_NE(ByteVector(after.begin() + EstimateRecordSize, after.end()), original);
+        } else {
+            EXPECT_NE(after, original) << "rewritten with the changed box";
+        }
+        EXPECT_TRUE(shown.allClosed());
+        EXPECT_EQ(shown.program.shell.SkipEstimateSave, 0);
+        EXPECT_EQ(shown.program.checklist.NestedChecklist, 0);
+    }
+}
+
 }  // namespace
 }  // namespace qv
