@@ -21,6 +21,7 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -392,6 +393,70 @@ TEST(EntryFlows, SaveAsNewFromTheMainMenu)
         EXPECT_EQ(shown.program.shell.SkipEstimateSave, 0);
         EXPECT_EQ(shown.program.checklist.NestedChecklist, 0);
     }
+}
+
+// A failed first write at a stored estimate's Save: the message, both files as they were, the
+// screens still up; the same Save with the fault lifted stores it once.
+TEST(EntryFlows, AFailedSaveOfAStoredEstimateKeepsTheScreensAndBothFiles)
+{
+    for (const char* file : {"estimate.dbr", "estimate.ix"}) {
+        SCOPED_TRACE(file);
+        MenuOnFolder shown;
+        createNewH7(shown);
+        const ByteVector data = shown.data();
+        const ByteVector index = shown.index();
+        shown.requests.clear();
+        bool screensStayed = false;
+        ByteVector dataAfterFailure, indexAfterFailure;
+        editFirstEstimate(shown, "13", {Qt::Key_Return}, [&] {
+            shown.program.folder->faults = test::failNth(FileOp::Write, file, 1);
+            // After the failed store the screens are still up: Exit and Save again.
+            QTimer::singleShot(0, [&] {
+                auto* screens = qobject_cast<frmDisplay*>(QApplication::activeModalWidget());
+                screensStayed = screens && screens->isVisible();
+                dataAfterFailure = shown.data();
+                indexAfterFailure = shown.index();
+                shown.program.folder->faults = {};
+                if (!screens)
+                    return;
+                test::whenModalShown([](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+                click(findControl<QPushButton>(*screens, "cmdDISP4"));
+            });
+        });
+        EXPECT_TRUE(screensStayed);
+        EXPECT_EQ(dataAfterFailure, data);
+        EXPECT_EQ(indexAfterFailure, index);
+        ASSERT_FALSE(shown.requests.empty());
+        EXPECT_EQ(shown.requests[0], "0 Unable to write " + std::string(file) + " (injected failure)|Quorvant Help Notice");
+        EXPECT_EQ(shown.index(), index);
+        EXPECT_EQ(shown.data().size(), data.size()) << "stored once, in place";
+        EXPECT_NE(shown.data(), data);
+        EXPECT_TRUE(shown.allClosed());
+    }
+}
+
+TEST(EntryFlows, EditExistingWhoseFilesCannotBeOpenedShowsNoForm)
+{
+    MenuOnFolder shown;
+    createNewH7(shown);
+    shown.requests.clear();
+    shown.program.folder->faults = test::failNth(FileOp::Open, "estimate.dbr", 1);
+    auto formShown = std::make_shared<bool>(false);
+    test::whenModalShown(
+        [formShown](QWidget* modal) {
+            if (qobject_cast<frmChecklst*>(modal) || qobject_cast<frmAddress*>(modal) ||
+                qobject_cast<frmDisplay*>(modal)) {
+                auto* form = static_cast<ui::Form*>(modal);
+                *formShown = true;
+                form->hideForm();
+            }
+        },
+        300);
+    shown.runEstimateFlow(1);
+    QTest::qWait(350);
+    EXPECT_FALSE(*formShown);
+    EXPECT_EQ(shown.requests, Messages{"0 Unable to open estimate.dbr (injected failure)|Quorvant Help Notice"});
+    EXPECT_TRUE(shown.allClosed());
 }
 
 }  // namespace
