@@ -6,7 +6,6 @@
 #pragma once
 
 #include "records/estimate_record.h"
-#include "refdata/pick_list_file.h"
 #include "refdata/spec_line_file.h"
 
 #include <array>
@@ -14,7 +13,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace qv {

@@ -79,8 +79,8 @@ inline bool IsSlabPlan(std::int16_t checkFlags) { return hasPlanFlag(checkFlags,
 inline bool IsCrawlSpacePlan(std::int16_t checkFlags) { return hasPlanFlag(checkFlags, PlanTypeFlags::CrawlMask); }
 
 // ---- Length classes ----
-// Piece length of class index i (0 to 4: element i of a FeetByLength): 8, 10, 12, 14, 16 ft,
-// a single-precision value as the lists have always held it.
+// Piece length of class index i (0 to 4: element i of a FeetByLength): 8, 10, 12, 14, 16 ft.
+// Kept: a single-precision value.
 inline float PieceLength(int classIndex) { return 8.0f + 2.0f * static_cast<float>(classIndex); }
 
 // ---- Section frame ----

@@ -300,7 +300,9 @@ TEST(SectionFrame, CaptionDropsTheTitlesTrailingBlanks)
     BeginSection(report, FlooringBit, false, 35, "FLOORING ");
     fixture.state.SectionTotal = 1;
     EndSection(report, "FLOORING ");
-    EXPECT_EQ(fixture.lines()[3], at(75, "1.00", at(20, "Sub Total for FLOORING")));
+    const auto lines = fixture.lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], at(75, "1.00", at(20, "Sub Total for FLOORING")));
 }
 
 }  // namespace
