@@ -2,7 +2,10 @@
 
 #include "entry/screen_paging.h"
 #include "records/byte_codec.h"
+#include "shell/qt_key_helpers.h"
+#include "ui/button_highlight.h"
 #include "ui/colours.h"
+#include "ui/focus_helpers.h"
 #include "ui/help_viewer.h"
 #include "ui/numeric_box.h"
 #include "ui/program_change.h"
@@ -198,6 +201,7 @@ void frmDisplay::buildForm()
     lblc1_->raise();
     lblc2_->raise();
 
+    highlightCommandButtons();
     connect(cmdDISP1_, &QPushButton::clicked, this, &frmDisplay::cmdDISP1_Click);
     connect(cmdDISP2_, &QPushButton::clicked, this, &frmDisplay::cmdDISP2_Click);
     connect(cmdDISP3_, &QPushButton::clicked, this, [this] {
@@ -348,8 +352,43 @@ void frmDisplay::changeEvent(QEvent* event)
         services_.status(StatusText, 0);
 }
 
-void frmDisplay::cmdDISP1_Click() { ShowScreen(screens_, 1); }
+void frmDisplay::cmdDISP1_Click()
+{
+    if (!currentScreenComplete || currentScreenComplete())
+        ShowScreen(screens_, 1);
+}
 
-void frmDisplay::cmdDISP2_Click() { ShowScreen(screens_, -1); }
+void frmDisplay::cmdDISP2_Click()
+{
+    if (!currentScreenComplete || currentScreenComplete())
+        ShowScreen(screens_, -1);
+}
+
+void frmDisplay::highlightCommandButtons()
+{
+    const ui::Controls& built = controls();
+    const std::pair<QPushButton*, const char*> framed[] = {
+        {cmdDISP1_, "lbldisp1"}, {cmdDISP2_, "lbldisp2"}, {cmdDISP3_, "lbldisp3"}, {cmdDISP4_, "lbldisp4"}};
+    for (const auto& [button, frame] : framed) {
+        ui::highlightButton(button, built.get<QLabel>(frame), ui::MenuHighlight);
+        openCalculatorOnCalcKey(button, services_);
+    }
+    // The roof button lights the frame of the button whose place it takes: Prev's on the
+    // first screen (left 1980), Next's on the last.
+    QLabel* nextFrame = built.get<QLabel>("lbldisp1");
+    QLabel* prevFrame = built.get<QLabel>("lbldisp2");
+    auto roofFrame = [this, nextFrame, prevFrame] {
+        return screens_.RoofLeft == RoofButtonLeftFirst ? prevFrame : nextFrame;
+    };
+    const ui::HighlightColours colours = ui::MenuHighlight;
+    ui::onFocusIn(cmdDOROOF_, this, [roofFrame, colours] { ui::setBackColour(roofFrame(), colours.focus); });
+    ui::onFocusOut(cmdDOROOF_, this, [roofFrame, colours] { ui::setBackColour(roofFrame(), colours.idle); });
+    connect(cmdDOROOF_, &QPushButton::pressed, this,
+            [roofFrame, colours] { ui::setBackColour(roofFrame(), colours.pressed.value_or(colours.focus)); });
+    connect(cmdDOROOF_, &QPushButton::released, this,
+            [roofFrame, colours] { ui::setBackColour(roofFrame(), colours.idle); });
+    ui::focusOnMouseOver(cmdDOROOF_);
+    openCalculatorOnCalcKey(cmdDOROOF_, services_);
+}
 
 }  // namespace qv

@@ -35,6 +35,8 @@ public:
     std::function<void()> onPrint;        // cmdDISP3
     std::function<void()> onExit;         // cmdDISP4, also Esc
     std::function<void()> onRoofTakeoff;  // cmdDOROOF
+    // Next and Prev move on only from a complete screen; empty: always.
+    std::function<bool()> currentScreenComplete;
 
     QWidget* lineControl(SpecControlRef control) const;
     QLabel* lineLabel(int k) const;
@@ -56,6 +58,7 @@ private:
     void focusChanged(QWidget* now);
     void cmdDISP1_Click();
     void cmdDISP2_Click();
+    void highlightCommandButtons();
 
     SpecScreens& screens_;
     FormServices services_;
