@@ -1,6 +1,7 @@
 #include "shell/qt_menu_actions.h"
 
 #include "customers/qt_customer_flows.h"
+#include "entry/qt_entry_flow.h"
 #include "refdata/frmMatDefault.h"
 #include "refdata/frmPrices.h"
 #include "refdata/frmWaste.h"
@@ -21,6 +22,12 @@ struct FlowFunction {
 };
 
 constexpr std::array BuiltFlows{
+    FlowFunction{MenuAction::CreateNew,
+                 [](Program& program, frmMenu& menu) {
+                     runCreateNew(program, menu.formServices(), readClock(), entryHooks());
+                 }},
+    FlowFunction{MenuAction::EditExisting,
+                 [](Program& program, frmMenu& menu) { runEditExisting(program, menu.formServices(), entryHooks()); }},
     FlowFunction{MenuAction::EditCustomer,
                  [](Program& program, frmMenu& menu) { runEditCustomer(program, menu.formServices()); }},
     FlowFunction{MenuAction::CompanyInfo,
