@@ -10,10 +10,12 @@ namespace qv {
 
 using Colour = std::uint32_t;  // &HBBGGRR: 0x0000FF is red
 
+// The specification screens: lines 0 to 93, pick lists 0 to 39, numeric boxes 0 to 53.
+inline constexpr int SpecLineMax = 93;
+inline constexpr int ComboMax = 39;
+inline constexpr int TextMax = 53;
+
 struct ProgramSettings {
-    int SpecLineMax = 93;
-    int TextMax = 53;
-    int ComboMax = 39;
     int EstIxEntryLen = 24;
     int CustIxEntryLen = 6;
     std::string CustDbName = "customer.db";

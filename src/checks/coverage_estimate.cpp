@@ -10,59 +10,6 @@ namespace {
 
 namespace F = PlanTypeFlags;
 
-// The number field and, where the estimate keeps it, the text field of list n.
-struct ListFields {
-    std::int16_t* number;
-    std::string* text;
-};
-
-ListFields fieldsOf(EstimateSpecs& s, int list)
-{
-    switch (list) {
-    case 0: return {&s.FramingGradeNo, &s.FramingGrade};
-    case 1: return {&s.FloorSheathingNo, &s.FloorSheathing};
-    case 2: return {&s.PlateGradeNo, &s.PlateGrade};
-    case 3: return {&s.StudTypeNo, &s.StudType};
-    case 4: return {&s.WallSheathingNo, &s.WallSheathing};
-    case 5: return {&s.BracingNo, &s.Bracing};
-    case 6: return {&s.RoofSheathingNo, &s.RoofSheathing};
-    case 7: return {&s.RoofingNo, &s.Roofing};
-    case 8: return {&s.FasciaMaterialNo, &s.FasciaMaterial};
-    case 9: return {&s.FasciaSizeNo, &s.FasciaSize};
-    case 10: return {&s.SoffitNo, &s.Soffit};
-    case 11: return {&s.FreizeMouldNo, &s.FreizeMould};
-    case 12: return {&s.BaseMouldNo, &s.BaseMould};
-    case 13: return {&s.WallHeightNo, nullptr};
-    case 14: return {&s.CrawlSpaceNo, nullptr};
-    case 15: return {nullptr, &s.FinishOption};
-    case 16: return {&s.FoundationWallNo, nullptr};
-    case 17: return {&s.MajorGirderNo, nullptr};
-    case 18: return {&s.GirderSizeNo, &s.GirderSize};
-    case 19: return {&s.DropGirderNo, nullptr};
-    case 20: return {&s.DropGirderSizeNo, &s.DropGirderSize};
-    case 21: return {&s.SillPlies, nullptr};
-    case 22: return {&s.SillSizeNo, &s.SillSize};
-    case 23: return {&s.MudSillSizeNo, &s.MudSillSize};
-    case 24: return {&s.JoistSizeNo, &s.JoistSize};
-    case 25: return {&s.OakFloorNo, nullptr};
-    case 26: return {&s.GarageNo, nullptr};
-    case 27: return {&s.CarportPorchNo, nullptr};
-    case 28: return {&s.Stories, nullptr};
-    case 29: return {&s.FloorFraming2No, nullptr};
-    case 30: return {&s.JoistSizeNo2, &s.JoistSize2};
-    case 31: return {&s.BaseMouldNo2, &s.BaseMould2};
-    case 32: return {&s.StudTypeNo2, &s.StudType2};
-    case 33: return {&s.OverhangNo, nullptr};
-    case 34: return {&s.WallCoverNo, nullptr};
-    case 35: return {&s.FreizeBoardNo, &s.FreizeBoard};
-    case 36: return {&s.SidingNo, &s.Siding};
-    case 37: return {&s.PanelSidingNo, &s.PanelSiding};
-    case 38: return {&s.CornerBoardNo, &s.CornerBoard};
-    case 39: return {&s.PanelHeightNo, nullptr};
-    default: return {nullptr, nullptr};
-    }
-}
-
 // Joist lengths ordered for the five bay classes: what a yard sells for spans of 8 to 16 ft.
 constexpr std::array<FeetByLength, 3> JoistLengthSets{{{8, 10, 12, 14, 16}, {10, 12, 14, 16, 18}, {12, 14, 16, 18, 20}}};
 
@@ -88,11 +35,13 @@ void applyChoice(EstimateRecord& estimate, const ShippedLists& lists, const Choi
     const auto found = lists.entries.find(choice.list);
     if (found == lists.entries.end() || choice.place < 1 || choice.place > static_cast<int>(found->second.size()))
         return;
-    const ListFields fields = fieldsOf(s, choice.list);
+    if (choice.list < 0 || choice.list >= PickListCount)
+        return;
+    const PickListFields& fields = PickListFieldTable[static_cast<std::size_t>(choice.list)];
     if (fields.number != nullptr)
-        *fields.number = static_cast<std::int16_t>(choice.place);
+        s.*fields.number = static_cast<std::int16_t>(choice.place);
     if (fields.text != nullptr)
-        *fields.text = padRight(found->second[static_cast<std::size_t>(choice.place - 1)].substr(0, 20), 20);
+        s.*fields.text = padRight(found->second[static_cast<std::size_t>(choice.place - 1)].substr(0, 20), 20);
 }
 
 }  // namespace

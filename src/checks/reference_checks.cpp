@@ -2,6 +2,7 @@
 
 #include "refdata/numeric_text.h"
 #include "checks/price_key_coverage.h"
+#include "records/estimate_specs.h"
 
 #include <algorithm>
 #include <array>
@@ -138,7 +139,7 @@ void checkControls(const std::vector<SpecLineRecord>& lines, ReferenceProblems& 
             problems.push_back({linePlace(static_cast<int>(k)), "control \"" + control + "\" is neither C:nn nor T:nn"});
         linesOf[control].push_back(static_cast<int>(k));
     }
-    for (const std::string& code : joined<std::string>({codes('C', 0, 39), codes('T', 0, 53)})) {
+    for (const std::string& code : joined<std::string>({codes('C', 0, ComboMax), codes('T', 0, TextMax)})) {
         const std::size_t count = linesOf.count(code) ? linesOf[code].size() : 0;
         if (count != 1)
             problems.push_back({std::string(SpecLineFileName), "control " + code + " stands on " +
@@ -197,7 +198,7 @@ bool sharesRow(const SpecLineRecord& a, const SpecLineRecord& b)
 
 void checkTops(const std::vector<SpecLineRecord>& lines, ReferenceProblems& problems)
 {
-    if (lines.size() != 94)
+    if (lines.size() != static_cast<std::size_t>(SpecLineCount))
         return;
     for (std::size_t screen = 0; screen < ScreenLines.size(); ++screen) {
         const auto [first, last] = ScreenLines[screen];
@@ -233,9 +234,10 @@ void checkHelp(const std::vector<SpecLineRecord>& lines, const HelpFile& help, R
 ReferenceProblems checkSpecLineFile(ConstBytes specLines, const HelpFile& help)
 {
     ReferenceProblems problems;
-    if (specLines.size() != 94 * SpecLineRecord::Size)
+    if (specLines.size() != SpecLineCount * SpecLineRecord::Size)
         problems.push_back({std::string(SpecLineFileName), "holds " + std::to_string(specLines.size()) +
-                                                               " bytes, not 94 records of 91 (8554)"});
+                                                               " bytes, not " + std::to_string(SpecLineCount) + " records of 91 (" +
+                                                               std::to_string(SpecLineCount * SpecLineRecord::Size) + ")"});
     const std::vector<SpecLineRecord> lines = decodeSpecLineFile(specLines);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (lines[k].LineId != static_cast<int>(k))

@@ -1,4 +1,4 @@
-// The rules the supplied reference files must keep: QVdata01.idx (the 94 lines, each control
+// The rules the supplied reference files must keep: QVdata01.idx (its lines, each control
 // on its line, captions, tops inside the screen, help numbers), QVdata02.idx (the lists in line
 // order, the entries whose places carry a meaning) and qvdata03.db (its columns and keys).
 // It reads bytes and reports problems; it writes nothing and shows no message.

@@ -8,7 +8,7 @@
 #include "refdata/formula_adjustments.h"
 
 #include <cstdint>
-#include <initializer_list>
+#include <array>
 #include <string>
 
 namespace qv {
@@ -16,6 +16,21 @@ namespace qv {
 namespace {
 
 constexpr std::string_view Title = "1st FLOOR - WALL SYSTEM";
+
+// The formula-adjustment slots of this section, as the waste editor captions them.
+constexpr int FramingNailsSlot = 14;
+constexpr int VaporBarrierSlot = 15;
+constexpr int ExtWallShoeSlot = 16;
+constexpr int IntWallShoeSlot = 17;
+constexpr int ExtWallStudsSlot = 18;
+constexpr int IntWallStudsSlot = 19;
+constexpr int ExtPlatesSlot = 20;
+constexpr int IntPlatesSlot = 21;
+constexpr int HeadersSlot = 22;
+constexpr int WallSheathingSlot = 23;
+constexpr int HouseWrapSlot = 24;
+constexpr int GarageShoeSlot = 25;
+constexpr int GarageStudsSlot = 26;
 
 // Wall height in feet by the pre-cut stud length; 0 for a stud the list does not know.
 int studWallHeight(const std::string& studType)
@@ -47,9 +62,9 @@ std::string interiorStudItem(const std::string& studType)
     return "";
 }
 
-bool isOneOf(int value, std::initializer_list<int> choices)
+bool isOneOf(std::int16_t value, const std::array<std::int16_t, 4>& choices)
 {
-    for (const int choice : choices) {
+    for (const std::int16_t choice : choices) {
         if (value == choice)
             return true;
     }
@@ -69,13 +84,13 @@ GarageSheathing garageSheathing(bool slab, const EstimateSpecs& specs, const std
     // Printed with no blank after the hyphen, keyed with one, as the price list has it.
     const GarageSheathing wallSheet{"4X8-" + wallSheathing, "4X8- " + wallSheathing};
     if (slab) {
-        if (specs.WallCoverNo == 5)
+        if (specs.WallCoverNo == WallCoverChoice::VinylSiding)
             return wallSheet;
-        return isOneOf(specs.StudTypeNo, {3, 4, 9, 10}) ? nineFoot : eightFoot;
+        return isOneOf(specs.StudTypeNo, NineFootStudChoices) ? nineFoot : eightFoot;
     }
-    if (specs.WallCoverNo >= 4)
+    if (specs.WallCoverNo >= WallCoverChoice::Stucco)
         return wallSheet;
-    return isOneOf(specs.StudTypeNo, {5, 6, 11, 12}) ? eightFoot : nineFoot;
+    return isOneOf(specs.StudTypeNo, TenFootStudChoices) ? eightFoot : nineFoot;
 }
 
 // The 2X4 shoe counts the exterior and the interior shoe on one line, each part adjusted by
@@ -83,11 +98,11 @@ GarageSheathing garageSheathing(bool slab, const EstimateSpecs& specs, const std
 void printTwoSlotShoeLine(ReportContext& report, double exteriorShoes, double interiorShoes)
 {
     constexpr std::string_view Shoe = "2X4- 16 TREATED";
-    const double adjustedExterior = AdjustedQuantity(report, exteriorShoes, 16);
-    const double shoes = adjustedExterior + AdjustedQuantity(report, interiorShoes, 17);
+    const double adjustedExterior = AdjustedQuantity(report, exteriorShoes, ExtWallShoeSlot);
+    const double shoes = adjustedExterior + AdjustedQuantity(report, interiorShoes, IntWallShoeSlot);
     PrintQuantityAndDescription(report, shoes, "pcs.", std::string(Shoe));
-    const bool adjusted =
-        adjustmentPercent(report.adjustments, 16) != 0 || adjustmentPercent(report.adjustments, 17) != 0;
+    const bool adjusted = adjustmentPercent(report.adjustments, ExtWallShoeSlot) != 0 ||
+                          adjustmentPercent(report.adjustments, IntWallShoeSlot) != 0;
     if (adjusted) {
         PrintAt(report, 59, "*(Shoe)");
         report.state.AdjustedOnPage = true;
@@ -119,44 +134,44 @@ void PrintFirstFloorWallSystem(ReportContext& report)
     const std::string interiorStuds = interiorStudItem(studType) + " SPF STUDS";
 
     if (BeginSection(report, FirstFloorWallBit, false, 29, Title)) {
-        if (specs.WallCoverNo == 1)
-            TakeoffLine(report, 1, "roll", "18 INCH BLACK VAPOR FILM ", 15, "(Vapor barrier)",
+        if (specs.WallCoverNo == WallCoverChoice::BrickVeneer)
+            TakeoffLine(report, 1, "roll", "18 INCH BLACK VAPOR FILM ", VaporBarrierSlot, "(Vapor barrier)",
                         "18 INCH BLACK VAPOR FILM");
-        if (specs.WallCoverNo == 2 || specs.WallCoverNo == 3)
-            TakeoffLine(report, 1, "roll", "12 INCH BLACK VAPOR FILM ", 15, "(Vapor barrier)",
+        if (specs.WallCoverNo == WallCoverChoice::PanelSiding || specs.WallCoverNo == WallCoverChoice::LapSiding)
+            TakeoffLine(report, 1, "roll", "12 INCH BLACK VAPOR FILM ", VaporBarrierSlot, "(Vapor barrier)",
                         "12 INCH BLACK VAPOR FILM");
 
         // A stud text holding both X6 and X4 gets all three shoe lines, one with neither none.
         if (slab && sixInchWall)
-            TakeoffLine(report, RoundHalfUp(extWallFeet * 1.1 / 16), "pcs.", "2X6- 16 TREATED", 16, "(Shoe Ext wall)",
-                        "2X6- 16 TREATED");
+            TakeoffLine(report, RoundHalfUp(extWallFeet * 1.1 / 16), "pcs.", "2X6- 16 TREATED", ExtWallShoeSlot,
+                        "(Shoe Ext wall)", "2X6- 16 TREATED");
         if (slab && sixInchWall && intWallFeet > 0)
-            TakeoffLine(report, RoundHalfUp(intWallFeet * 1.1 / 16), "pcs.", "2X4- 16 TREATED", 17, "(Shoe Int wall)",
-                        "2X4- 16 TREATED");
+            TakeoffLine(report, RoundHalfUp(intWallFeet * 1.1 / 16), "pcs.", "2X4- 16 TREATED", IntWallShoeSlot,
+                        "(Shoe Int wall)", "2X4- 16 TREATED");
         if (slab && fourInchWall)
             printTwoSlotShoeLine(report, RoundHalfUp(extWallFeet * 1.1 / 16), RoundHalfUp(intWallFeet * 1.1 / 16));
 
         const std::string exteriorStuds = studType + " SPF STUDS";
-        TakeoffLine(report, RoundHalfUp(extWallFeet * 1.1), "ea.", exteriorStuds, 18, "(Ext Wall Studs)",
+        TakeoffLine(report, RoundHalfUp(extWallFeet * 1.1), "ea.", exteriorStuds, ExtWallStudsSlot, "(Ext Wall Studs)",
                     exteriorStuds);
         if (intWallFeet > 0)
-            TakeoffLine(report, RoundHalfUp(intWallFeet * 1.1), "ea.", interiorStuds, 19, "(Int Wall Studs)",
-                        interiorStuds);
+            TakeoffLine(report, RoundHalfUp(intWallFeet * 1.1), "ea.", interiorStuds, IntWallStudsSlot,
+                        "(Int Wall Studs)", interiorStuds);
 
         // A crawl-space wall carries its shoe among the plates, so it takes one more run of plate.
         const double plateRuns = slab ? 4.5 : 5.5;
         const std::string exteriorPlates =
             sixInchWall ? "2X6- 16 " + framingGrade : "2X4- 16 SPF " + plateGrade;
-        TakeoffLine(report, RoundHalfUp(extWallFeet * plateRuns / 16), "pcs.", exteriorPlates, 20,
+        TakeoffLine(report, RoundHalfUp(extWallFeet * plateRuns / 16), "pcs.", exteriorPlates, ExtPlatesSlot,
                     slab ? "(Plates, Blk. Ext)" : "(Shoe, Plates Ext)", exteriorPlates);
         const std::string interiorNote = slab ? "(Plates, Blk. Int)" : "(Shoe, Plates Int)";
         if (intWallFeet > 0) {
             const std::string fourteenFoot = "2X4- 14 SPF " + plateGrade;
-            TakeoffLine(report, RoundHalfUp(intWallFeet * plateRuns * 0.6 / 14), "pcs.", fourteenFoot, 21, interiorNote,
-                        fourteenFoot);
+            TakeoffLine(report, RoundHalfUp(intWallFeet * plateRuns * 0.6 / 14), "pcs.", fourteenFoot, IntPlatesSlot,
+                        interiorNote, fourteenFoot);
             const std::string twelveFoot = "2X4- 12 SPF " + plateGrade;
-            TakeoffLine(report, RoundHalfUp(intWallFeet * plateRuns * 0.4 / 12), "pcs.", twelveFoot, 21, interiorNote,
-                        twelveFoot);
+            TakeoffLine(report, RoundHalfUp(intWallFeet * plateRuns * 0.4 / 12), "pcs.", twelveFoot, IntPlatesSlot,
+                        interiorNote, twelveFoot);
         }
 
         // The bracing lines are never adjusted.
@@ -178,60 +193,60 @@ void PrintFirstFloorWallSystem(ReportContext& report)
 
         const double headerFeet = specs.HeaderFeet;
         const double beamFeet = specs.CarportPorchBeamFeet;
-        if (specs.MajorGirderNo != 5) {
+        if (specs.MajorGirderNo != MajorGirderChoice::SingleBeam) {
             const std::string headers = "2X10- 16 " + framingGrade;
-            TakeoffLine(report, RoundHalfUp(headerFeet * 2 / 16 + beamFeet * 2 / 16), "pcs.", headers, 22,
+            TakeoffLine(report, RoundHalfUp(headerFeet * 2 / 16 + beamFeet * 2 / 16), "pcs.", headers, HeadersSlot,
                         "(Headers, Beams)", headers);
         }
         // A single-beam girder plan takes solid headers as wide as the wall.
-        if (specs.MajorGirderNo == 5 && fourInchWall) {
+        if (specs.MajorGirderNo == MajorGirderChoice::SingleBeam && fourInchWall) {
             const std::string headers = "4X12- 16 " + framingGrade;
-            TakeoffLine(report, RoundHalfUp(headerFeet / 16 + beamFeet / 16), "pcs.", headers, 22, "(Headers, Beams)",
-                        headers);
+            TakeoffLine(report, RoundHalfUp(headerFeet / 16 + beamFeet / 16), "pcs.", headers, HeadersSlot,
+                        "(Headers, Beams)", headers);
         }
-        if (specs.MajorGirderNo == 5 && sixInchWall && !fourInchWall) {
+        if (specs.MajorGirderNo == MajorGirderChoice::SingleBeam && sixInchWall && !fourInchWall) {
             const std::string headers = "6X12- 16 " + framingGrade;
-            TakeoffLine(report, RoundHalfUp(headerFeet / 16 + beamFeet / 16), "pcs.", headers, 22, "(Headers, Beams)",
-                        headers);
+            TakeoffLine(report, RoundHalfUp(headerFeet / 16 + beamFeet / 16), "pcs.", headers, HeadersSlot,
+                        "(Headers, Beams)", headers);
         }
 
         const int sheetLength = specs.WallHeightNo + 7;
         const double sheetArea = sheetLength * 4.0;
         const std::string sheathing = "4X" + std::to_string(sheetLength) + "- " + wallSheathing;
         if (specs.BracingNo < 3)
-            TakeoffLine(report, RoundHalfUp(extWallFeet * wallHeight / sheetArea), "pcs.", sheathing, 23,
+            TakeoffLine(report, RoundHalfUp(extWallFeet * wallHeight / sheetArea), "pcs.", sheathing, WallSheathingSlot,
                         "(Wall Sheathing)", sheathing);
         // Four feet of wall at each corner carry a corner sheet instead.
         if (specs.BracingNo > 2) {
             const double sheathedArea =
                 extWallFeet * wallHeight - specs.CornerCount * static_cast<double>(wallHeight) * 4;
-            TakeoffLine(report, RoundHalfUp(sheathedArea / sheetArea), "pcs.", sheathing, 23, "(Wall Sheathing)",
-                        sheathing);
+            TakeoffLine(report, RoundHalfUp(sheathedArea / sheetArea), "pcs.", sheathing, WallSheathingSlot,
+                        "(Wall Sheathing)", sheathing);
         }
 
         // Summed in 32 bits: three areas near 32767 pass the 16-bit range.
         const std::int32_t wrapArea = std::int32_t{specs.GableArea} + specs.SidingArea2 + specs.SidingArea;
-        TakeoffLine(report, RoundHalfUp(wrapArea / 1700.0), "rolls", "9'X 190' HOUSE WRAP", 24, "(House Wrap)",
-                    "9'X 190' HOUSE WRAP");
+        TakeoffLine(report, RoundHalfUp(wrapArea / 1700.0), "rolls", "9'X 190' HOUSE WRAP", HouseWrapSlot,
+                    "(House Wrap)", "9'X 190' HOUSE WRAP");
 
         if (specs.GarageNo != 2) {
             const double garageFeetA = specs.GarageWallFeetA;
             const double garageFeetB = specs.GarageWallFeetB;
             TakeoffLine(report, RoundHalfUp(garageFeetA * 1.1 / 16 + garageFeetB * 1.1 / 16), "pcs.", "2X4- 16 TREATED",
-                        25, "(Shoe, Garage)", "2X4- 16 TREATED");
+                        GarageShoeSlot, "(Shoe, Garage)", "2X4- 16 TREATED");
             // The unit of the slab garage studs has always carried a trailing blank.
             if (slab)
-                TakeoffLine(report, garageFeetA + garageFeetB, "ea. ", interiorStuds, 26, "(Garage Studs)",
+                TakeoffLine(report, garageFeetA + garageFeetB, "ea. ", interiorStuds, GarageStudsSlot, "(Garage Studs)",
                             interiorStuds);
             if (!slab)
-                TakeoffLine(report, garageFeetA + garageFeetB, "pcs.", "2X4- 10 SPF STD & BTR", 26, "(Wall Studs)",
-                            "2X4- 10 SPF STANDARD & BETTER");
+                TakeoffLine(report, garageFeetA + garageFeetB, "pcs.", "2X4- 10 SPF STD & BTR", GarageStudsSlot,
+                            "(Wall Studs)", "2X4- 10 SPF STANDARD & BETTER");
             const std::string garagePlates = "2X4- 16 SPF " + plateGrade;
-            TakeoffLine(report, RoundHalfUp(garageFeetA * 4 / 16 + garageFeetB * 4 / 16), "pcs.", garagePlates, 25,
-                        "(Plates, Blk.)", garagePlates);
+            TakeoffLine(report, RoundHalfUp(garageFeetA * 4 / 16 + garageFeetB * 4 / 16), "pcs.", garagePlates,
+                        GarageShoeSlot, "(Plates, Blk.)", garagePlates);
             const GarageSheathing garageSheets = garageSheathing(slab, specs, wallSheathing);
-            TakeoffLine(report, RoundHalfUp(garageFeetA / 4), "pcs.", garageSheets.text, 23, "(Wall Sheathing)",
-                        garageSheets.key);
+            TakeoffLine(report, RoundHalfUp(garageFeetA / 4), "pcs.", garageSheets.text, WallSheathingSlot,
+                        "(Wall Sheathing)", garageSheets.key);
         }
 
         // A crawl-space first floor gets its nails with the floor system.
@@ -242,13 +257,13 @@ void PrintFirstFloorWallSystem(ReportContext& report)
             // Pounds and counts in 32 bits (the counts pass 32767 from 669 pounds of 16d on). Counts
             // are adjusted from the unadjusted pounds and print beside the adjusted pounds.
             const std::int32_t pounds16 = 9 * heated + 5 * garage + 3 * carport;
-            const double count16 = AdjustedQuantity(report, pounds16 * 49.0, 14);
-            TakeoffLine(report, pounds16, "lbs.", {ListingForm(count16) + "AG Count", 35, "16d COMMON NAILS"}, 14,
-                        "(1st Flr. Nails)", "16d COMMON NAILS");
+            const double count16 = AdjustedQuantity(report, pounds16 * 49.0, FramingNailsSlot);
+            TakeoffLine(report, pounds16, "lbs.", {ListingForm(count16) + "AG Count", 35, "16d COMMON NAILS"},
+                        FramingNailsSlot, "(1st Flr. Nails)", "16d COMMON NAILS");
             const std::int32_t pounds8 = 3 * heated + 3 * garage + 2 * carport;
-            const double count8 = AdjustedQuantity(report, pounds8 * 106.0, 14);
-            TakeoffLine(report, pounds8, "lbs.", {ListingForm(count8) + "AG Count", 35, "8d COMMON NAILS"}, 14,
-                        "(1st Flr. Nails)", "8d COMMON NAILS");
+            const double count8 = AdjustedQuantity(report, pounds8 * 106.0, FramingNailsSlot);
+            TakeoffLine(report, pounds8, "lbs.", {ListingForm(count8) + "AG Count", 35, "8d COMMON NAILS"},
+                        FramingNailsSlot, "(1st Flr. Nails)", "8d COMMON NAILS");
         }
     }
     EndSection(report, Title);

@@ -194,30 +194,31 @@ void PrintSectionSubTotal(ReportContext& report, std::string_view caption, doubl
 
 std::string PlanDescription(std::int16_t checkFlags)
 {
-    const auto has = [checkFlags](int bits) { return (checkFlags & bits) != 0; };
+    namespace F = PlanTypeFlags;
+    const auto has = [checkFlags](std::int16_t bits) { return hasPlanFlag(checkFlags, bits); };
     std::string text;
-    if (has(1))
+    if (has(F::Slab1Story))
         text = "1S Slab W/ ";
-    if (has(2))
+    if (has(F::Slab2Story))
         text = "2S Slab W/ ";
-    if (has(4))
+    if (has(F::Crawl1Story))
         text = "1S Crawl W/ ";
-    if (has(8))
+    if (has(F::Crawl2Story))
         text = "2S Crawl W/ ";
-    if (has(0xC00) && has(8))
+    if (has(F::HalfStoryMask) && has(F::Crawl2Story))
         text = "1-1/2S Crawl W/ ";
-    if (has(0xC00) && has(2))
+    if (has(F::HalfStoryMask) && has(F::Slab2Story))
         text = "1-1/2S Slab W/ ";
-    if (has(0x10))
+    if (has(F::AttachedGarage))
         text += "Att Garage, ";
     // A detached garage stands for the whole plan in this one line.
-    if (has(0x20))
+    if (has(F::DetachedGarage))
         text = "Det Garage, ";
-    if (has(0x40))
+    if (has(F::AttachedCarport))
         text += "Carport, ";
-    if (has(0x80))
+    if (has(F::AttachedPorch))
         text += "Porch(s), ";
-    if (has(0x200))
+    if (has(F::BrickVeneer))
         text += "Exterior Brick Veneer, ";
     if (text.ends_with("W/ "))
         text.erase(text.size() - 3);

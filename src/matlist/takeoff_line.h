@@ -25,6 +25,7 @@
 
 #include "matlist/page_frame.h"
 #include "matlist/report_state.h"
+#include "records/estimate_record.h"
 
 #include <cmath>
 #include <cstdint>
@@ -73,8 +74,8 @@ bool Contains(std::string_view text, std::string_view part);
 bool ContainsUpper(std::string_view text, std::string_view part);
 
 // ---- Plan tests on CheckFlags ----
-inline bool IsSlabPlan(std::int16_t checkFlags) { return (checkFlags & 3) != 0; }
-inline bool IsCrawlSpacePlan(std::int16_t checkFlags) { return (checkFlags & 0xC) != 0; }
+inline bool IsSlabPlan(std::int16_t checkFlags) { return hasPlanFlag(checkFlags, PlanTypeFlags::SlabMask); }
+inline bool IsCrawlSpacePlan(std::int16_t checkFlags) { return hasPlanFlag(checkFlags, PlanTypeFlags::CrawlMask); }
 
 // ---- Length classes ----
 // Piece length of class index i (0 to 4: element i of a FeetByLength): 8, 10, 12, 14, 16 ft,

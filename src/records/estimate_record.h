@@ -35,6 +35,8 @@ inline constexpr std::int16_t HalfStoryAtticTrusses = 2048;
 
 inline constexpr std::int16_t SlabMask = 0x3;
 inline constexpr std::int16_t CrawlMask = 0xC;
+inline constexpr std::int16_t OneStoryMask = 0x5;
+inline constexpr std::int16_t TwoStoryMask = 0xA;
 inline constexpr std::int16_t HalfStoryMask = 0xC00;
 inline constexpr std::int16_t VinylOrBrickMask = 0x300;
 }  // namespace PlanTypeFlags

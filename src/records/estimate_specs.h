@@ -2,6 +2,7 @@
 // What a field means follows from the screen control that fills it; nothing here checks values.
 #pragma once
 
+#include "base/program_settings.h"
 #include "records/record_layout.h"
 
 #include <array>
@@ -231,5 +232,184 @@ inline constexpr std::array<FieldLayout<EstimateSpecs>, 103> EstimateSpecsLayout
     textField("Reserved", 780, 42, &EstimateSpecs::Reserved),
 }};
 static_assert(layoutIsPacked(EstimateSpecsLayout, EstimateSpecsOffset, EstimateSpecsSize));
+
+// ---- The screens' controls and their fields ----
+// The specification screens hold 94 lines: 40 pick lists and 54 numeric boxes, ten of which
+// have a joist-length box beside them. Each control fills one field (a pick list up to two),
+// and the screens' copies in both directions and the coverage plans walk these tables.
+inline constexpr int SpecLineCount = SpecLineMax + 1;
+inline constexpr int PickListCount = ComboMax + 1;
+inline constexpr int NumericBoxCount = TextMax + 1;
+inline constexpr int JoistBoxCount = 10;
+static_assert(PickListCount + NumericBoxCount == SpecLineCount);
+
+// Pick list n's choice number (list position + 1, 0 none) and its chosen text, either absent.
+struct PickListFields {
+    std::int16_t EstimateSpecs::*number;
+    std::string EstimateSpecs::*text;
+};
+
+inline constexpr std::array<PickListFields, PickListCount> PickListFieldTable{{
+    {&EstimateSpecs::FramingGradeNo, &EstimateSpecs::FramingGrade},  // 0
+    {&EstimateSpecs::FloorSheathingNo, &EstimateSpecs::FloorSheathing},  // 1
+    {&EstimateSpecs::PlateGradeNo, &EstimateSpecs::PlateGrade},  // 2
+    {&EstimateSpecs::StudTypeNo, &EstimateSpecs::StudType},  // 3
+    {&EstimateSpecs::WallSheathingNo, &EstimateSpecs::WallSheathing},  // 4
+    {&EstimateSpecs::BracingNo, &EstimateSpecs::Bracing},  // 5
+    {&EstimateSpecs::RoofSheathingNo, &EstimateSpecs::RoofSheathing},  // 6
+    {&EstimateSpecs::RoofingNo, &EstimateSpecs::Roofing},  // 7
+    {&EstimateSpecs::FasciaMaterialNo, &EstimateSpecs::FasciaMaterial},  // 8
+    {&EstimateSpecs::FasciaSizeNo, &EstimateSpecs::FasciaSize},  // 9
+    {&EstimateSpecs::SoffitNo, &EstimateSpecs::Soffit},  // 10
+    {&EstimateSpecs::FreizeMouldNo, &EstimateSpecs::FreizeMould},  // 11
+    {&EstimateSpecs::BaseMouldNo, &EstimateSpecs::BaseMould},  // 12
+    {&EstimateSpecs::WallHeightNo, nullptr},  // 13
+    {&EstimateSpecs::CrawlSpaceNo, nullptr},  // 14
+    {nullptr, &EstimateSpecs::FinishOption},  // 15
+    {&EstimateSpecs::FoundationWallNo, nullptr},  // 16
+    {&EstimateSpecs::MajorGirderNo, nullptr},  // 17
+    {&EstimateSpecs::GirderSizeNo, &EstimateSpecs::GirderSize},  // 18
+    {&EstimateSpecs::DropGirderNo, nullptr},  // 19
+    {&EstimateSpecs::DropGirderSizeNo, &EstimateSpecs::DropGirderSize},  // 20
+    {&EstimateSpecs::SillPlies, nullptr},  // 21
+    {&EstimateSpecs::SillSizeNo, &EstimateSpecs::SillSize},  // 22
+    {&EstimateSpecs::MudSillSizeNo, &EstimateSpecs::MudSillSize},  // 23
+    {&EstimateSpecs::JoistSizeNo, &EstimateSpecs::JoistSize},  // 24
+    {&EstimateSpecs::OakFloorNo, nullptr},  // 25
+    {&EstimateSpecs::GarageNo, nullptr},  // 26
+    {&EstimateSpecs::CarportPorchNo, nullptr},  // 27
+    {&EstimateSpecs::Stories, nullptr},  // 28
+    {&EstimateSpecs::FloorFraming2No, nullptr},  // 29
+    {&EstimateSpecs::JoistSizeNo2, &EstimateSpecs::JoistSize2},  // 30
+    {&EstimateSpecs::BaseMouldNo2, &EstimateSpecs::BaseMould2},  // 31
+    {&EstimateSpecs::StudTypeNo2, &EstimateSpecs::StudType2},  // 32
+    {&EstimateSpecs::OverhangNo, nullptr},  // 33
+    {&EstimateSpecs::WallCoverNo, nullptr},  // 34
+    {&EstimateSpecs::FreizeBoardNo, &EstimateSpecs::FreizeBoard},  // 35
+    {&EstimateSpecs::SidingNo, &EstimateSpecs::Siding},  // 36
+    {&EstimateSpecs::PanelSidingNo, &EstimateSpecs::PanelSiding},  // 37
+    {&EstimateSpecs::CornerBoardNo, &EstimateSpecs::CornerBoard},  // 38
+    {&EstimateSpecs::PanelHeightNo, nullptr},  // 39
+}};
+
+// A numeric box fills a whole number, or one element of five lengths (element 0 the 8-ft one).
+struct NumericBoxField {
+    std::int16_t EstimateSpecs::*number = nullptr;
+    FeetByLength EstimateSpecs::*lengths = nullptr;
+    int element = 0;
+};
+constexpr NumericBoxField numberBox(std::int16_t EstimateSpecs::*member) { return {member, nullptr, 0}; }
+constexpr NumericBoxField lengthBox(FeetByLength EstimateSpecs::*member, int element)
+{
+    return {nullptr, member, element};
+}
+
+inline constexpr std::array<NumericBoxField, NumericBoxCount> NumericBoxFieldTable{{
+    numberBox(&EstimateSpecs::ExtWallFeet),  // 0
+    numberBox(&EstimateSpecs::CornerCount),  // 1
+    numberBox(&EstimateSpecs::BearingRunFeet),  // 2
+    numberBox(&EstimateSpecs::EaveRunFeet),  // 3
+    lengthBox(&EstimateSpecs::GirderFeet, 0),  // 4
+    lengthBox(&EstimateSpecs::GirderFeet, 1),  // 5
+    lengthBox(&EstimateSpecs::GirderFeet, 2),  // 6
+    lengthBox(&EstimateSpecs::GirderFeet, 3),  // 7
+    lengthBox(&EstimateSpecs::GirderFeet, 4),  // 8
+    lengthBox(&EstimateSpecs::GirderFeetExtraPly, 0),  // 9
+    lengthBox(&EstimateSpecs::GirderFeetExtraPly, 1),  // 10
+    lengthBox(&EstimateSpecs::GirderFeetExtraPly, 2),  // 11
+    lengthBox(&EstimateSpecs::GirderFeetExtraPly, 3),  // 12
+    lengthBox(&EstimateSpecs::GirderFeetExtraPly, 4),  // 13
+    lengthBox(&EstimateSpecs::DropGirderFeet, 0),  // 14
+    lengthBox(&EstimateSpecs::DropGirderFeet, 1),  // 15
+    lengthBox(&EstimateSpecs::DropGirderFeet, 2),  // 16
+    lengthBox(&EstimateSpecs::DropGirderFeet, 3),  // 17
+    lengthBox(&EstimateSpecs::DropGirderFeet, 4),  // 18
+    lengthBox(&EstimateSpecs::SillFeet, 0),  // 19
+    lengthBox(&EstimateSpecs::SillFeet, 1),  // 20
+    lengthBox(&EstimateSpecs::SillFeet, 2),  // 21
+    lengthBox(&EstimateSpecs::SillFeet, 3),  // 22
+    lengthBox(&EstimateSpecs::SillFeet, 4),  // 23
+    numberBox(&EstimateSpecs::IntWallFeet),  // 24
+    numberBox(&EstimateSpecs::HeatedArea),  // 25
+    lengthBox(&EstimateSpecs::JoistBayFeet, 0),  // 26
+    lengthBox(&EstimateSpecs::JoistBayFeet, 1),  // 27
+    lengthBox(&EstimateSpecs::JoistBayFeet, 2),  // 28
+    lengthBox(&EstimateSpecs::JoistBayFeet, 3),  // 29
+    lengthBox(&EstimateSpecs::JoistBayFeet, 4),  // 30
+    numberBox(&EstimateSpecs::OakFloorArea),  // 31
+    numberBox(&EstimateSpecs::GarageWallFeetA),  // 32
+    numberBox(&EstimateSpecs::GarageWallFeetB),  // 33
+    numberBox(&EstimateSpecs::GarageArea),  // 34
+    numberBox(&EstimateSpecs::CarportPorchBeamFeet),  // 35
+    numberBox(&EstimateSpecs::CarportPorchArea),  // 36
+    lengthBox(&EstimateSpecs::JoistBayFeet2, 0),  // 37
+    lengthBox(&EstimateSpecs::JoistBayFeet2, 1),  // 38
+    lengthBox(&EstimateSpecs::JoistBayFeet2, 2),  // 39
+    lengthBox(&EstimateSpecs::JoistBayFeet2, 3),  // 40
+    lengthBox(&EstimateSpecs::JoistBayFeet2, 4),  // 41
+    numberBox(&EstimateSpecs::ExtWallFeet2),  // 42
+    numberBox(&EstimateSpecs::IntWallFeet2),  // 43
+    numberBox(&EstimateSpecs::HeatedArea2),  // 44
+    numberBox(&EstimateSpecs::HeaderFeet),  // 45
+    numberBox(&EstimateSpecs::FasciaFeet),  // 46
+    numberBox(&EstimateSpecs::RoofArea),  // 47
+    numberBox(&EstimateSpecs::SidingArea),  // 48
+    numberBox(&EstimateSpecs::SidingArea2),  // 49
+    numberBox(&EstimateSpecs::CornerCount2),  // 50
+    numberBox(&EstimateSpecs::GableArea),  // 51
+    numberBox(&EstimateSpecs::KneeWallFeet),  // 52
+    numberBox(&EstimateSpecs::ExtraBaseFeet2),  // 53
+}};
+
+// Joist boxes 0 to 4 stand beside boxes 26 to 30, 5 to 9 beside boxes 37 to 41.
+inline constexpr std::array<NumericBoxField, JoistBoxCount> JoistBoxFieldTable{{
+    lengthBox(&EstimateSpecs::JoistLength, 0),
+    lengthBox(&EstimateSpecs::JoistLength, 1),
+    lengthBox(&EstimateSpecs::JoistLength, 2),
+    lengthBox(&EstimateSpecs::JoistLength, 3),
+    lengthBox(&EstimateSpecs::JoistLength, 4),
+    lengthBox(&EstimateSpecs::JoistLength2, 0),
+    lengthBox(&EstimateSpecs::JoistLength2, 1),
+    lengthBox(&EstimateSpecs::JoistLength2, 2),
+    lengthBox(&EstimateSpecs::JoistLength2, 3),
+    lengthBox(&EstimateSpecs::JoistLength2, 4),
+}};
+
+// Box 36 holds the carport and porch area; its Tag carries the porches' part alone.
+inline constexpr int PorchAreaBox = 36;
+inline constexpr NumericBoxField PorchAreaTagField = numberBox(&EstimateSpecs::PorchOnlyArea);
+
+// The field a box fills, in the given specs.
+inline std::int16_t& boxValue(EstimateSpecs& specs, const NumericBoxField& field)
+{
+    if (field.number != nullptr)
+        return specs.*field.number;
+    return (specs.*field.lengths)[static_cast<std::size_t>(field.element)];
+}
+inline std::int16_t boxValue(const EstimateSpecs& specs, const NumericBoxField& field)
+{
+    if (field.number != nullptr)
+        return specs.*field.number;
+    return (specs.*field.lengths)[static_cast<std::size_t>(field.element)];
+}
+
+// ---- Choice numbers the materials list tests ----
+// A choice number is the entry's place in the shipped list, counted from 1.
+namespace WallCoverChoice {
+inline constexpr std::int16_t BrickVeneer = 1;
+inline constexpr std::int16_t PanelSiding = 2;
+inline constexpr std::int16_t LapSiding = 3;
+inline constexpr std::int16_t Stucco = 4;
+inline constexpr std::int16_t VinylSiding = 5;
+}  // namespace WallCoverChoice
+
+namespace MajorGirderChoice {
+inline constexpr std::int16_t None = 1;
+inline constexpr std::int16_t SingleBeam = 5;  // one ply, a beam in place of built-up members
+}  // namespace MajorGirderChoice
+
+// The stud list holds 2X4 then 2X6 studs, each for 8, 9 and 10 ft walls in two cuts.
+inline constexpr std::array<std::int16_t, 4> NineFootStudChoices{3, 4, 9, 10};
+inline constexpr std::array<std::int16_t, 4> TenFootStudChoices{5, 6, 11, 12};
 
 }  // namespace qv

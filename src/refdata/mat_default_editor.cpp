@@ -1,5 +1,7 @@
 #include "refdata/mat_default_editor.h"
 
+#include "base/program_settings.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -8,7 +10,7 @@ namespace {
 
 int lastLine(const MatDefaultEditor& editor)
 {
-    return std::min<int>(MatDefaultEditor::LastLine, static_cast<int>(editor.LineRecords.size()) - 1);
+    return std::min<int>(SpecLineMax, static_cast<int>(editor.LineRecords.size()) - 1);
 }
 
 bool lineShown(const MatDefaultEditor& editor, int line)

@@ -17,7 +17,6 @@ inline constexpr std::string_view ListEndText = "List End";
 inline constexpr std::string_view MatDefaultCancelQuestion = "2 Cancel Changes and Exit ?|CANCEL";
 
 struct MatDefaultEditor {
-    static constexpr int LastLine = 93;  // the form holds lines 0 to 93
     // The list that pick list 28 fills keeps its default elsewhere: never shown here.
     static constexpr int SkippedList = 28;
 
