@@ -95,7 +95,7 @@ std::vector<std::string> printSectionWithPrices(const CoveredSection& section, c
     state.PrintPrices = true;
     ReportContext report{.estimate = estimate, .customer = company, .company = company, .prices = prices,
                          .adjustments = adjustments, .framingGrades = grades, .printer = printer, .state = state,
-                         .folder = nullptr, .printDate = "12-19-2026", .priceLevel = 3, .printerStatus = {},
+                         .folder = nullptr, .printDate = "12-19-2026", .priceLevel = 3,
                          .adjustmentsUnreadable = false};
     printer.beginDocument("coverage");
     section.print(report);

@@ -2,7 +2,7 @@
 // items, a description, SKU, print description and five falling prices for every item.
 #include "checks/reference_checks.h"
 
-#include "refdata/numeric_text.h"
+#include "base/text_rules.h"
 
 #include <cctype>
 #include <set>
@@ -61,9 +61,9 @@ ReferenceProblems checkPriceListFile(ConstBytes priceList)
             problems.push_back({where, "has no SKU or no print description"});
         for (int level = 1; level <= PriceTables::LevelCount; ++level) {
             const std::string& price = tables.PriceLevels[1][static_cast<std::size_t>(level)];
-            if (!numericPrice(price) || numericValue(price) <= 0)
+            if (!numericPrice(price) || leadingNumber(price) <= 0)
                 problems.push_back({where, "price level " + std::to_string(level) + " \"" + price + "\" is no price"});
-            else if (level > 1 && numericValue(price) > numericValue(tables.PriceLevels[1][static_cast<std::size_t>(level - 1)]))
+            else if (level > 1 && leadingNumber(price) > leadingNumber(tables.PriceLevels[1][static_cast<std::size_t>(level - 1)]))
                 problems.push_back({where, "price level " + std::to_string(level) + " is above level " +
                                                std::to_string(level - 1)});
         }

@@ -1,6 +1,6 @@
 #include "checks/reference_checks.h"
 
-#include "refdata/numeric_text.h"
+#include "base/text_rules.h"
 #include "checks/price_key_coverage.h"
 #include "records/estimate_specs.h"
 
@@ -222,7 +222,7 @@ void checkTops(const std::vector<SpecLineRecord>& lines, ReferenceProblems& prob
 void checkHelp(const std::vector<SpecLineRecord>& lines, const HelpFile& help, ReferenceProblems& problems)
 {
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const int context = static_cast<int>(numericValue(lines[k].LineHelp));
+        const int context = static_cast<int>(leadingNumber(lines[k].LineHelp));
         if (context <= 0 || help.find(context) == nullptr)
             problems.push_back({linePlace(static_cast<int>(k)), "help number \"" + trimBlanks(lines[k].LineHelp) +
                                                                     "\" has no topic in estimate.hlp"});

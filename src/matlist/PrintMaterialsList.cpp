@@ -9,7 +9,7 @@
 #include "records/customer_record.h"
 #include "records/estimate_record.h"
 #include "refdata/formula_adjustments.h"
-#include "refdata/numeric_text.h"
+#include "base/text_rules.h"
 #include "refdata/price_list.h"
 
 namespace qv {
@@ -57,7 +57,7 @@ void printGrandTotal(ReportContext& report)
 // Anything but 1 to 5 prices like the blank level: the table is never read past its levels.
 int PriceLevelColumn(const std::string& priceLevel)
 {
-    const double level = RoundHalfEven(numericValue(priceLevel));
+    const double level = roundHalfEven(leadingNumber(priceLevel));
     return level >= 1 && level <= 5 ? static_cast<int>(level) : 0;
 }
 
@@ -113,10 +113,9 @@ MaterialsListResult PrintMaterialsList(std::uint16_t mask, const MaterialsListIn
         .folder = &input.folder,
         .printDate = input.printDate,
         .priceLevel = PriceLevelColumn(estimate.Specs.PriceLevel),
-        .printerStatus = {},
         .adjustmentsUnreadable = false,
     };
-    report.printerStatus = printer.beginDocument("Quorvant Materials List");
+    report.output.begin("Quorvant Materials List");
 
     PrintPageHeader(report);
     PrintSpecifications(report);
@@ -135,12 +134,11 @@ MaterialsListResult PrintMaterialsList(std::uint16_t mask, const MaterialsListIn
     }
     state.AdjustedOnPage = false;
     StartNewPage(report);
-    if (!report.printerFailed())
-        report.printerStatus = printer.endDocument();
+    report.output.endDocument();
 
     if (report.printerFailed()) {
         printer.abortDocument();
-        tell(input, "The printer reported a failure (" + report.printerStatus.detail +
+        tell(input, "The printer reported a failure (" + report.output.status().detail +
                         "). The materials list was not printed.");
         return MaterialsListResult::PrinterFailed;
     }

@@ -156,7 +156,7 @@ void printFasciaBacking(ReportContext& report, const RoofTexts& texts)
 void printSheathingClips(ReportContext& report)
 {
     // Four clips a sheet of 32 square feet, stored as a whole number: 250.5 stores 250.
-    const double clips = RoundHalfEven(report.estimate.Specs.RoofArea / 32.0 * 4 + 0.5);
+    const double clips = roundHalfEven(report.estimate.Specs.RoofArea / 32.0 * 4 + 0.5);
     const double adjustedClips = AdjustedQuantity(report, clips, 52);
     double boxes = 1;
     std::string boxText = " 1 Box";

@@ -57,7 +57,7 @@ double vinylSidingSquares(double sidingArea)
 double zFlashingFeet(double extWallFeet, double extWallFeet2, double bearingRunFeet)
 {
     // Adding 0.5 and rounding half to even lifts an odd count to the next even one.
-    return RoundHalfEven(extWallFeet + extWallFeet2 - 2 * bearingRunFeet + 0.5);
+    return roundHalfEven(extWallFeet + extWallFeet2 - 2 * bearingRunFeet + 0.5);
 }
 
 }  // namespace qv

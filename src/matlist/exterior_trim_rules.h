@@ -8,7 +8,7 @@
 
 namespace qv {
 
-// The fascia material class. The material text is upper-cased (ASCII) first, so "Vinyl" and
+// The fascia material class. The material text is upper-cased first, so "Vinyl" and
 // "vinyl" count; a text holding both words is Vinyl.
 enum class FasciaKind { Vinyl, Coil, Wood };
 FasciaKind fasciaKindOf(std::string_view fasciaMaterial);

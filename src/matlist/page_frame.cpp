@@ -12,55 +12,17 @@
 
 namespace qv {
 
-namespace {
+void PrintText(ReportContext& report, std::string_view text) { report.output.print(text); }
 
-void keep(ReportContext& report, PrintStatus status)
-{
-    if (!status && report.printerStatus)
-        report.printerStatus = std::move(status);
-}
+void PrintAt(ReportContext& report, int column, std::string_view text) { report.output.at(column, text); }
 
-const std::string Rule(80, '-');
+void PrintNextZone(ReportContext& report) { report.output.nextZone(); }
 
-}  // namespace
+void EndPrintLine(ReportContext& report) { report.output.endLine(); }
 
-void PrintText(ReportContext& report, std::string_view text)
-{
-    if (!report.printerFailed())
-        keep(report, report.printer.print(text));
-}
+void PrintRule(ReportContext& report) { report.output.rule(); }
 
-void PrintAt(ReportContext& report, int column, std::string_view text)
-{
-    if (report.printerFailed())
-        return;
-    keep(report, report.printer.tab(column));
-    PrintText(report, text);
-}
-
-void PrintNextZone(ReportContext& report)
-{
-    if (!report.printerFailed())
-        keep(report, report.printer.nextZone());
-}
-
-void EndPrintLine(ReportContext& report)
-{
-    if (!report.printerFailed())
-        keep(report, report.printer.endLine());
-}
-
-void PrintRule(ReportContext& report)
-{
-    PrintText(report, Rule);
-    EndPrintLine(report);
-}
-
-void StartNewPage(ReportContext& report)
-{
-    if (!report.printerFailed())
-        keep(report, report.printer.newPage());
-}
+void StartNewPage(ReportContext& report) { report.output.newPage(); }
 
 int PrintColumn(const ReportContext& report) { return report.printer.column(); }
 

@@ -14,7 +14,7 @@ namespace qv {
 inline constexpr int LinesPerPage = 55;  // a page breaks when the count passes this
 inline constexpr std::string_view AdjustedFootnote = "* Indicates formula adjusted +/- from standard";
 
-// The printer door. After a printer failure these do nothing (report.printerStatus keeps it).
+// The printer door. After a printer failure these do nothing (report.output keeps it).
 void PrintText(ReportContext& report, std::string_view text);
 // Column n of this line, or of the next line when the position is already past n.
 void PrintAt(ReportContext& report, int column, std::string_view text);

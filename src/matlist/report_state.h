@@ -2,6 +2,7 @@
 // It prints nothing itself: the page frame (page_frame.h) and the takeoff line use it.
 #pragma once
 
+#include "printing/paged_report.h"
 #include "printing/text_printer.h"
 
 #include <array>
@@ -65,12 +66,13 @@ struct ReportContext {
     std::string printDate;
     // The price column of the estimate's PriceLevel: 1 to 5, or 0 (prices 0.00) for anything else.
     int priceLevel = 0;
-    // The first printer failure; once set every later print does nothing and the copy is dropped.
-    PrintStatus printerStatus;
+    // The printer through its latch: after the first failure every later print does nothing
+    // and the copy is dropped.
+    PrintLatch output{printer};
     // Set when the adjustments could not be read; the list then prints with no adjustment.
     bool adjustmentsUnreadable = false;
 
-    bool printerFailed() const { return !printerStatus; }
+    bool printerFailed() const { return output.failed(); }
     bool maskHas(std::uint16_t bits) const { return (state.PrintSelectMask & bits) != 0; }
 };
 

@@ -13,15 +13,15 @@ enum RoofTypeCode : int { GableSection = 1, GableWithValley = 2, HipSection = 3,
 // The tally := the sum stored as a whole number, halves to even (67.5 stores 68, 66.5 stores 66).
 void addRounded(std::int32_t& tally, double amount)
 {
-    tally = static_cast<std::int32_t>(RoundHalfEven(tally + amount));
+    tally = static_cast<std::int32_t>(roundHalfEven(tally + amount));
 }
 
 // The bracing span of a section; sheds are not braced.
 double bracingSpan(int type, double lengthFeet, double runFeet)
 {
     if (type == GableSection || type == GableWithValley)
-        return RoundHalfEven(lengthFeet * 0.5);
-    return RoundHalfEven(lengthFeet * 0.5 - runFeet);
+        return roundHalfEven(lengthFeet * 0.5);
+    return roundHalfEven(lengthFeet * 0.5 - runFeet);
 }
 
 double ridgeFeet(int type, double lengthFeet, double runFeet)

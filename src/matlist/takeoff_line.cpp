@@ -2,7 +2,7 @@
 
 #include "records/byte_codec.h"
 #include "refdata/formula_adjustments.h"
-#include "refdata/numeric_text.h"
+#include "base/text_rules.h"
 #include "refdata/price_list.h"
 
 #include <algorithm>
@@ -13,8 +13,8 @@ namespace qv {
 
 std::int64_t IntegerDivide(double dividend, double divisor)
 {
-    const double a = RoundHalfEven(dividend);
-    const double b = RoundHalfEven(divisor);
+    const double a = roundHalfEven(dividend);
+    const double b = roundHalfEven(divisor);
     // A zero divisor would stop the whole list; it gives 0 here.
     if (b == 0)
         return 0;
@@ -76,15 +76,7 @@ void PrintMoneyField(ReportContext& report, int column, int width, double value)
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-bool ContainsUpper(std::string_view text, std::string_view part)
-{
-    std::string upper(text);
-    for (auto& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return Contains(upper, part);
-}
+bool ContainsUpper(std::string_view text, std::string_view part) { return Contains(upperLatin1(text), part); }
 
 bool BeginSection(ReportContext& report, std::uint16_t bit, bool planExcludes, int titleColumn,
                   std::string_view title)
@@ -158,7 +150,7 @@ void PriceLine(ReportContext& report, double quantity, std::string_view priceKey
     if (item == 0)
         return;
     // The unit price is held in single precision, and so is the extended price.
-    const float unit = static_cast<float>(numericValue(priceLevelText(prices, item, report.priceLevel)));
+    const float unit = static_cast<float>(leadingNumber(priceLevelText(prices, item, report.priceLevel)));
     const float extended = static_cast<float>(quantity * static_cast<double>(unit));
     report.state.SectionTotal += extended;
     report.state.GrandTotal += extended;

@@ -25,6 +25,7 @@
 
 #include "matlist/page_frame.h"
 #include "matlist/report_state.h"
+#include "base/text_rules.h"
 #include "records/estimate_record.h"
 
 #include <cmath>
@@ -43,8 +44,7 @@ inline constexpr std::string_view NoPriceKey = "";
 inline double Floor(double x) { return std::floor(x); }
 // floor(x + 0.5): halves go up (2.5 -> 3, -2.5 -> -2).
 inline double RoundHalfUp(double x) { return std::floor(x + 0.5); }
-// The conversion to a whole-number field: halves to even (2.5 -> 2, 3.5 -> 4). Never std::round.
-inline double RoundHalfEven(double x) { return std::nearbyint(x); }
+// The conversion to a whole-number field is roundHalfEven (base/text_rules.h). Never std::round.
 // Whole-number division: each side rounded half to even first, the fraction dropped (7 \ 2 = 3).
 std::int64_t IntegerDivide(double dividend, double divisor);
 
@@ -70,7 +70,7 @@ void PrintMoneyField(ReportContext& report, int column, int width, double value)
 // ---- Text tests ----
 // The other text occurs in it, exactly and case-sensitively.
 bool Contains(std::string_view text, std::string_view part);
-// The text upper-cased (ASCII) first, then Contains.
+// The text upper-cased (upperLatin1) first, then Contains.
 bool ContainsUpper(std::string_view text, std::string_view part);
 
 // ---- Plan tests on CheckFlags ----

@@ -1,8 +1,8 @@
 #include "records/customer_file.h"
 
+#include "base/text_rules.h"
+
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <cmath>
 
 namespace qv {
@@ -85,16 +85,7 @@ CustomerBoxes ShowCustomer(const CustomerRecord& customer)
 
 long LeadingNumber(const std::string& text)
 {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos)
-        return 0;
-    std::size_t end = i;
-    if (text[end] == '+' || text[end] == '-')
-        ++end;
-    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
-        ++end;
-    const double value = std::atof(text.substr(i, end - i).c_str());
-    return static_cast<long>(std::clamp(std::floor(value), -2147483648.0, 2147483647.0));
+    return static_cast<long>(std::clamp(std::floor(leadingNumber(text)), -2147483648.0, 2147483647.0));
 }
 
 CustomerResult StoreCustomerRecord(CustomerFileState& state, const CustomerBoxes& boxes, CustomerFormMode mode)

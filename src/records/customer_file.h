@@ -53,7 +53,8 @@ FileStatus ReadCustomerEntry(CustomerFileState& state);
 
 // Each box gets its field without blanks at either end; box 0 the number right-aligned in 5.
 CustomerBoxes ShowCustomer(const CustomerRecord& customer);
-// The whole part of the leading number of a box ("  12x" gives 12, "abc" 0), held to int range.
+// The leading number of a box (leadingNumber) rounded down ("  12x" gives 12, "7.9" 7, "abc"
+// 0), held to int range.
 long LeadingNumber(const std::string& text);
 
 // Boxes into CurrentCustomer, written at its entry's position. The first customer of an index

@@ -1,6 +1,6 @@
 #include "refdata/formula_adjustments.h"
 
-#include "refdata/numeric_text.h"
+#include "base/text_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +54,7 @@ FileStatus ensureAdjustmentsLoaded(const DataFolder& folder, FormulaAdjustments&
 std::int16_t storedAdjustmentValue(std::string_view text)
 {
     // Clamp before rounding: 40000 must not be converted to 16 bits as it stands.
-    double value = std::clamp(numericValue(text), -100.0, 100.0);
+    double value = std::clamp(leadingNumber(text), -100.0, 100.0);
     return static_cast<std::int16_t>(roundHalfEven(value));
 }
 
@@ -96,7 +96,7 @@ double adjustmentPercent(const FormulaAdjustments& adjustments, int slot)
 {
     if (slot < 0 || slot > FormulaAdjustments::LastSlot)
         return 0.0;
-    return numericValue(adjustments.txtWF[static_cast<std::size_t>(slot)]);
+    return leadingNumber(adjustments.txtWF[static_cast<std::size_t>(slot)]);
 }
 
 double adjustQuantity(double quantity, double percent)

@@ -3,19 +3,10 @@
 #include "refdata/numeric_text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace qv {
 
 namespace {
-
-std::string upper(std::string_view text)
-{
-    std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return result;
-}
 
 bool currentItemValid(const PriceTables& tables)
 {
@@ -60,7 +51,7 @@ PriceItemView ShowPriceItem(const PriceTables& tables)
     view.txtInum = tables.PriceSku[i];
     for (int level = 1; level <= PriceTables::LevelCount; ++level)
         view.txtprices[static_cast<std::size_t>(level - 1)] =
-            formatPrice(numericValue(tables.PriceLevels[i][static_cast<std::size_t>(level)]));
+            formatPrice(leadingNumber(tables.PriceLevels[i][static_cast<std::size_t>(level)]));
     view.txtdescnew = tables.PricePrintDesc[i];
     return view;
 }
@@ -89,11 +80,11 @@ void stepPriceItem(PriceTables& tables, int step)
 
 void findPriceItem(PriceTables& tables, std::string_view search)
 {
-    std::string wanted = upper(trimBlanks(search));
+    std::string wanted = upperLatin1(trimBlanks(search));
     if (wanted.empty())
         return;
     for (int item = 1; item <= tables.PriceCount; ++item) {
-        if (upper(tables.PriceSku[static_cast<std::size_t>(item)]).find(wanted) != std::string::npos) {
+        if (upperLatin1(tables.PriceSku[static_cast<std::size_t>(item)]).find(wanted) != std::string::npos) {
             tables.PriceIndex = item;
             return;
         }
@@ -106,7 +97,7 @@ bool isPriceBoxKey(int characterCode)
            characterCode == 127;
 }
 
-std::string priceBoxText(std::string_view typed) { return formatPrice(numericValue(typed)); }
+std::string priceBoxText(std::string_view typed) { return formatPrice(leadingNumber(typed)); }
 
 PriceSaveOutcome savePriceEditor(const DataFolder& folder, PriceTables& tables, const PriceEditorState& state,
                                  const PriceItemView& view)

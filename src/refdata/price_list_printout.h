@@ -27,12 +27,13 @@ struct PriceListHeading {
 // "________ 12.50", an empty price "_____________ ".
 std::string priceFillIn(std::string_view price);
 
-// Prints the whole document and ends it; stops at the first printer error and returns it.
+// Prints the whole document and ends it; at the first printer error it stops, drops the job
+// and returns the error.
 PrintStatus PrintPriceList(TextPrinter& printer, const PriceTables& tables, const PriceListHeading& heading);
 
 enum class PrintoutOutcome { Cancelled, Printed, PrinterFailed };
 
-// Asks the question, prints, and on a printer failure discards the job and says so.
+// Asks the question, prints, and on a printer failure says so.
 PrintoutOutcome runPriceListPrintout(TextPrinter& printer, const PriceTables& tables, const PriceListHeading& heading,
                                      const ShowMessage& showMessage, std::string_view messageTitle);
 

@@ -1,6 +1,6 @@
 #include "refdata/spec_line_file.h"
 
-#include "refdata/numeric_text.h"
+#include "base/text_rules.h"
 
 namespace qv {
 
@@ -49,7 +49,7 @@ int lineControlNumber(const SpecLineRecord& line)
 {
     std::string_view control = line.LineControl;
     std::string_view lastTwo = control.size() >= 2 ? control.substr(control.size() - 2) : control;
-    return static_cast<int>(roundHalfEven(numericValue(lastTwo)));
+    return static_cast<int>(roundHalfEven(leadingNumber(lastTwo)));
 }
 
 std::string pickListName(const SpecLineRecord& line)

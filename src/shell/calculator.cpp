@@ -1,87 +1,13 @@
 #include "shell/calculator.h"
 
-#include <algorithm>
+#include "base/text_rules.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
 
 namespace qv {
-
-namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// How far the number reaches left of the point: 123 gives 3, .05 gives -1. It decides
-// whether a number too big or small for a double reads as infinity or as zero.
-int decimalMagnitude(std::string_view mantissa, int exponent)
-{
-    std::size_t i = 0;
-    int magnitude = 0;
-    while (i < mantissa.size() && (mantissa[i] == '0' || mantissa[i] == '-'))
-        ++i;
-    for (; i < mantissa.size() && isDigit(mantissa[i]); ++i)
-        ++magnitude;
-    if (magnitude == 0 && i < mantissa.size() && mantissa[i] == '.') {
-        for (++i; i < mantissa.size() && mantissa[i] == '0'; ++i)
-            --magnitude;
-    }
-    return magnitude + exponent;
-}
-
-}  // namespace
-
-double readNumberPrefix(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-')
-            number += '-';
-        ++i;
-    }
-    bool anyDigit = false;
-    for (; i < text.size() && isDigit(text[i]); ++i, anyDigit = true)
-        number += text[i];
-    if (i < text.size() && text[i] == '.') {
-        number += '.';
-        for (++i; i < text.size() && isDigit(text[i]); ++i, anyDigit = true)
-            number += text[i];
-    }
-    if (!anyDigit)
-        return 0;
-    const std::string mantissa = number;
-    // An exponent counts only with at least one digit: "1E" reads as 1.
-    int exponent = 0;
-    if (i + 1 < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        std::size_t j = i + 1;
-        const bool negative = text[j] == '-';
-        if (text[j] == '-' || text[j] == '+')
-            ++j;
-        if (j < text.size() && isDigit(text[j])) {
-            number += 'e';
-            if (negative)
-                number += '-';
-            for (; j < text.size() && isDigit(text[j]); ++j) {
-                number += text[j];
-                exponent = std::min(exponent * 10 + (text[j] - '0'), 100000);
-            }
-            if (negative)
-                exponent = -exponent;
-        }
-    }
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        const bool negative = number[0] == '-';
-        if (decimalMagnitude(mantissa, exponent) > 0)
-            return negative ? -HUGE_VAL : HUGE_VAL;
-        return negative ? -0.0 : 0.0;
-    }
-    return value;
-}
 
 std::string formatCalcNumber(double value)
 {
@@ -114,7 +40,9 @@ double Calculator::displayValue() const
         if (const auto comma = text.find(','); comma != std::string::npos)
             text[comma] = '.';
     }
-    return readNumberPrefix(text);
+    // Unlike the boxes' reading, a number past a double's range is infinity here, not 0:
+    // the operators refuse it rather than reckon with 0.
+    return leadingNumberOrInfinity(text);
 }
 
 void Calculator::showValue(double value)

@@ -15,8 +15,6 @@ enum class CalcEntryState { None, Nums, Ops, ClearedEntry };
 // What the form must do after a key.
 enum class CalcKeyResult { Done, Beep, Cancel };
 
-// Reads the longest leading part of text that is a number ("12.5abc" is 12.5, "" is 0).
-double readNumberPrefix(std::string_view text);
 // General form, at most 15 significant digits, no zero before the point: 0.05 is ".05",
 // 1e15 is "1E+15".
 std::string formatCalcNumber(double value);

@@ -1,7 +1,8 @@
 #include "shell/menu_panels.h"
 
+#include "base/text_rules.h"
+
 #include <array>
-#include <cctype>
 
 namespace qv {
 
@@ -54,9 +55,7 @@ const MenuPanelSpec& menuPanel(MenuPanel panel) { return panels[static_cast<std:
 
 std::optional<MenuPanel> menuPanelNamed(std::string_view name)
 {
-    std::string upper;
-    for (char c : name)
-        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = upperLatin1(name);
     for (const MenuPanelSpec& spec : panels) {
         if (spec.name == upper)
             return spec.panel;
@@ -68,7 +67,7 @@ int keyLetterButton(MenuPanel panel, int character)
 {
     if (character <= 0 || character > 255)
         return -1;
-    const char letter = static_cast<char>(std::toupper(character));
+    const char letter = upperLatin1(static_cast<char>(character));
     const auto buttons = menuPanel(panel).buttons;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i].keyLetter != 0 && buttons[i].keyLetter == letter)

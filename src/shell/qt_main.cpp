@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <filesystem>
 
 namespace qv {
@@ -17,6 +18,9 @@ namespace qv {
 int runProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Qt hands the user's locale to the C library too; prices and printed figures are written
+    // with a point whatever it is (the calculator asks QLocale for its own character).
+    std::setlocale(LC_NUMERIC, "C");
     installShellHelpKey();  // F1 from the start form on
     return Main(theProgram(), std::make_unique<DataFolder>(std::filesystem::current_path()));
 }

@@ -1,5 +1,6 @@
 #include "ui/control_events.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QVariant>
@@ -28,22 +29,46 @@ public:
     }
 
     std::vector<KeyCodeHandler> keyDown;
-    std::vector<KeyPressHandler> keyPress;
+    std::vector<KeyPressChanger> keyPress;
     std::vector<KeyCodeHandler> keyUp;
     std::vector<std::function<void()>> doubleClick;
 
-    bool eventFilter(QObject*, QEvent* event) override
+    // Sends the control the key again with another character, past these handlers.
+    void retype(QWidget* control, const QKeyEvent& original, int character)
+    {
+        int key = original.key();
+        if (character >= 'a' && character <= 'z')
+            key = Qt::Key_A + (character - 'a');
+        else if (character >= 32 && character < 127)
+            key = character;  // Qt's codes of the printable ASCII are the characters
+        QKeyEvent changed(QEvent::KeyPress, key, original.modifiers(), QString(QChar(character)));
+        retyping_ = true;
+        QCoreApplication::sendEvent(control, &changed);
+        retyping_ = false;
+    }
+    bool retyping_ = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress: {
+            if (retyping_)
+                return false;  // the changed character, on its way to the control
             const auto* key = static_cast<QKeyEvent*>(event);
             for (const auto& handler : keyDown)
                 handler(keyCodeOf(key), shiftBitsOf(key->modifiers()));
-            const int character = typedCharacter(key);
-            bool swallowed = false;
-            for (const auto& handler : keyPress)
-                swallowed = (character != 0 && handler(character)) || swallowed;
-            return swallowed;
+            const int typed = typedCharacter(key);
+            int character = typed;
+            for (const auto& handler : keyPress) {
+                if (character == 0)
+                    break;
+                handler(character);
+            }
+            if (character == typed)
+                return false;
+            if (character != 0)
+                retype(static_cast<QWidget*>(watched), *key, character);
+            return true;
         }
         case QEvent::KeyRelease: {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -121,6 +146,14 @@ int keyCodeOf(const QKeyEvent* event)
 }
 
 void onKeyPress(QWidget* control, KeyPressHandler handler)
+{
+    ControlEvents::of(control).keyPress.push_back([handler = std::move(handler)](int& character) {
+        if (handler(character))
+            character = 0;
+    });
+}
+
+void onKeyPressChanging(QWidget* control, KeyPressChanger handler)
 {
     ControlEvents::of(control).keyPress.push_back(std::move(handler));
 }

@@ -25,11 +25,16 @@ inline constexpr int KeyCodeF2 = 113;
 
 // Returns true to swallow the character (the control never sees it).
 using KeyPressHandler = std::function<bool(int character)>;
+// May change the character: 0 swallows it, another code types that one in its place
+// ('a' to 'A' raises a letter). Runs with the handlers above in the order attached, each
+// seeing the character the one before left; none runs once it is 0.
+using KeyPressChanger = std::function<void(int& character)>;
 using KeyCodeHandler = std::function<void(int keyCode, int shift)>;
 
 // Keys that type nothing (arrows, F keys, Alt with a letter, which is an access key)
 // raise no KeyPress.
 void onKeyPress(QWidget* control, KeyPressHandler handler);
+void onKeyPressChanging(QWidget* control, KeyPressChanger handler);
 // The key is never swallowed: the control and the form still act on it.
 void onKeyDown(QWidget* control, KeyCodeHandler handler);
 void onKeyUp(QWidget* control, KeyCodeHandler handler);

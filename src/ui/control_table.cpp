@@ -1,6 +1,7 @@
 #include "ui/control_table.h"
 
 #include "ui/colours.h"
+#include "ui/numeric_box.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -88,6 +89,11 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent)
     }
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(caption, parent);
+        return box;
+    }
+    case ControlKind::NumericBox: {
+        auto* box = new NumericBox(parent);
+        box->setText(caption);
         return box;
     }
     case ControlKind::CommandButton: {

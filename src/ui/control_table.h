@@ -20,6 +20,7 @@ namespace qv::ui {
 enum class ControlKind {
     Label,         // QLabel
     TextBox,       // QLineEdit
+    NumericBox,    // ui::NumericBox (ui/numeric_box.h): a QLineEdit with a key rule
     CommandButton, // QPushButton
     CheckBox,      // QCheckBox
     OptionButton,  // QRadioButton (one choice per container)

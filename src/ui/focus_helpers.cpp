@@ -84,6 +84,12 @@ void onFocusOut(QWidget* control, QObject* context, std::function<void()> handle
     control->installEventFilter(new FocusHandler(context, QEvent::FocusOut, std::move(handler)));
 }
 
+void focusNowAndAfterThisEvent(QWidget* control)
+{
+    QTimer::singleShot(0, control, [control] { control->setFocus(); });
+    control->setFocus();
+}
+
 void focusOnMouseOver(QWidget* control)
 {
     control->setMouseTracking(true);

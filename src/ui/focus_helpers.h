@@ -19,6 +19,10 @@ void selectAllOnEntry(QWidget* control);
 // The same, once, now: selection start 0, length the whole text.
 void selectAllText(QWidget* control);
 
+// Gives control the focus now, and again once the event being handled is done: a key whose
+// handler ends a step (Enter ending a search) still moves the focus on after it.
+void focusNowAndAfterThisEvent(QWidget* control);
+
 // GotFocus and LostFocus handlers: handler runs when control gets (or loses) the focus,
 // for as long as context lives.
 void onFocusIn(QWidget* control, QObject* context, std::function<void()> handler);

@@ -123,7 +123,7 @@ TEST(PageHeader, PrinterFailureStopsTheHeaderAndIsKept)
     ReportContext report = fixture.context(0);
     PrintPageHeader(report);
     EXPECT_TRUE(report.printerFailed());
-    EXPECT_TRUE(report.printerStatus.isPrinterFailure());
+    EXPECT_TRUE(report.output.status().isPrinterFailure());
     EXPECT_EQ(fixture.lines().size(), 2u);
 }
 

@@ -56,9 +56,9 @@ TEST(RoundingWords, FloorHalfUpHalfEvenAndIntegerDivision)
     EXPECT_EQ(RoundHalfUp(-2.5), -2);
     EXPECT_EQ(RoundHalfUp(8.25), 8);
     EXPECT_EQ(RoundHalfUp(5.5), 6);
-    EXPECT_EQ(RoundHalfEven(2.5), 2);
-    EXPECT_EQ(RoundHalfEven(3.5), 4);
-    EXPECT_EQ(RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
     EXPECT_EQ(Floor(-0.5), -1);
     EXPECT_EQ(IntegerDivide(7, 2), 3);
     EXPECT_EQ(IntegerDivide(7.5, 2), 4);  // 7.5 rounds to 8 first

@@ -134,7 +134,10 @@ TEST(ShowCustomer, FillsTheBoxesTrimmedWithTheNumberInFive)
 TEST(LeadingNumber, TakesTheWholePartOfTheLeadingNumber)
 {
     struct Case { const char* text; long value; };
-    const Case cases[] = {{"12", 12}, {"  12x", 12}, {"7.9", 7}, {"", 0}, {"abc", 0}, {"-3", -3}, {"99999", 99999}};
+    const Case cases[] = {{"12", 12},       {"  12x", 12},          {"7.9", 7},          {"", 0},
+                          {"abc", 0},       {"-3", -3},             {"99999", 99999},    {"-1.5", -2},
+                          {"\t12", 12},     {"1E3", 1000},          {"1.2.3", 1},        {"99999999999", 2147483647},
+                          {"-99999999999", -2147483648L}, {"1E400", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(LeadingNumber(c.text), c.value);

@@ -151,39 +151,6 @@ TEST(CalculatorKeys, KeysOutsideTheKeypad)
     EXPECT_EQ("4", calculator.display());
 }
 
-struct ReadCase {
-    const char* name;
-    const char* text;
-    double value;
-};
-
-TEST(CalculatorNumbers, ReadingTheLeadingNumber)
-{
-    const ReadCase cases[] = {
-        {"empty reads as 0", "", 0},
-        {"digits then text", "12.5abc", 12.5},
-        {"no zero before the point", ".5", 0.5},
-        {"point at the end", "5.", 5},
-        {"exponent", "1E+15", 1e15},
-        {"exponent without digits is left out", "1E", 1},
-        {"negative", "-3", -3},
-        {"no number", "abc", 0},
-        {"comma ends the number", "1,5", 1},
-        {"leading blank", " 7", 7},
-    };
-    for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.value, readNumberPrefix(c.text));
-    }
-    // Beyond a double: infinity when too big, zero when too small.
-    EXPECT_EQ(HUGE_VAL, readNumberPrefix(std::string(400, '9')));
-    EXPECT_EQ(HUGE_VAL, readNumberPrefix("1E400"));
-    EXPECT_EQ(-HUGE_VAL, readNumberPrefix("-1E400"));
-    EXPECT_EQ(0, readNumberPrefix("1E-400"));
-    EXPECT_EQ(0, readNumberPrefix("0." + std::string(400, '0') + "1"));
-    EXPECT_EQ(HUGE_VAL, readNumberPrefix("0.0001E400"));
-}
-
 struct FormatCase {
     const char* name;
     double value;

@@ -210,7 +210,6 @@ ReportContext ReportFixture::context(std::uint16_t mask)
         .folder = nullptr,
         .printDate = "12-19-2026",
         .priceLevel = PriceLevelColumn(estimate.Specs.PriceLevel),
-        .printerStatus = {},
         .adjustmentsUnreadable = false,
     };
 }
