@@ -2,11 +2,12 @@
 
 #include "entry/frmShoPic.h"
 #include "entry/qt_entry_focus.h"
-#include "shell/qt_key_helpers.h"
 #include "ui/button_highlight.h"
+#include "ui/calculator_key.h"
 #include "ui/colours.h"
 #include "ui/control_events.h"
 #include "ui/focus_helpers.h"
+#include "ui/numeric_box.h"
 #include "ui/program_change.h"
 
 #include <QLabel>
@@ -43,7 +44,7 @@ std::vector<ui::ControlSpec> controlsOf_Frmnewest()
         const int top = RowTop + k * RowHeight;
         table.push_back({.name = "lblfootage", .kind = K::Label, .left = 120, .top = top + 30, .width = 5820,
                          .height = 300, .font = TextFont, .index = k, .container = "picfootage"});
-        table.push_back({.name = "txtfootage", .kind = K::TextBox, .left = 6060, .top = top, .width = 1200,
+        table.push_back({.name = "txtfootage", .kind = K::NumericBox, .left = 6060, .top = top, .width = 1200,
                          .height = 360, .tabIndex = k, .font = TextFont, .index = k, .container = "picfootage"});
     }
     return table;
@@ -73,35 +74,23 @@ Frmnewest::Frmnewest(EstimateRecord& estimate, ScreenEntries& screens, int& skip
     cmdCANCEL_ = built.get<QPushButton>("cmdCANCEL");
     ui::highlightButton(cmdOK_, built.get<QLabel>("lblok"), ui::MenuHighlight);
     ui::highlightButton(cmdCANCEL_, built.get<QLabel>("lblcancel"), ui::MenuHighlight);
-    openCalculatorOnCalcKey(cmdOK_);
-    openCalculatorOnCalcKey(cmdCANCEL_);
+    ui::openCalculatorOnCalcKey(cmdOK_, ui::CalculatorPaste::None);
+    ui::openCalculatorOnCalcKey(cmdCANCEL_, ui::CalculatorPaste::None);
     setCancelButton(cmdCANCEL_);
     connect(cmdOK_, &QPushButton::clicked, this, &Frmnewest::cmdOK_Click);
     connect(cmdCANCEL_, &QPushButton::clicked, this, &Frmnewest::cmdCANCEL_Click);
 
     for (int k = 0; k < PreliminaryRowCount; ++k) {
-        QLineEdit* box = built.get<QLineEdit>("txtfootage", k);
+        ui::NumericBox* box = built.get<ui::NumericBox>("txtfootage", k);
         QLabel* label = built.get<QLabel>("lblfootage", k);
         txtfootage_[static_cast<std::size_t>(k)] = box;
         lblfootage_[static_cast<std::size_t>(k)] = label;
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setAlignment(Qt::AlignRight);
-        ui::selectAllOnEntry(box);
         ui::focusOnMouseOver(box);
-        ui::onKeyPress(box, [this, box, k](int character) {
-            if (character < 32 && character != 8)
-                return false;
-            const std::string text = ui::toLatin1(box->text());
-            if (PreliminaryKey(text, static_cast<char>(character)).outcome == KeyOutcome::Drop)
-                return true;
-            // The typing limit stops the user only; the program's own texts go in whole.
-            const int limit = measurements_ ? measurements_->row(k).maxChars : 0;
-            return character != 8 && character != 127 && !box->hasSelectedText() && box->text().size() >= limit;
-        });
+        box->setKeyRule(PreliminaryKey);
         // Box 8 has no calculator key; the right click opens it on every box.
-        if (k != GableRow)
-            openCalculatorOnCalcKey(box);
-        openCalculatorOnRightClick(box);
+        box->setCalculatorKey(k != GableRow);
         ui::onUserChange(box, this, [this, k](const QString& text) {
             if (measurements_)
                 measurements_->setText(k, ui::toLatin1(text));
@@ -123,6 +112,7 @@ void Frmnewest::formLoad()
     for (int k = 0; k < PreliminaryRowCount; ++k) {
         ui::setBackColour(lblfootage(k), colours_.ColorScheme[0]);
         ui::setBackColour(txtfootage(k), colours_.ColorScheme[1]);
+        txtfootage(k)->setTypingLimit(measurements_->row(k).maxChars);
         ui::setText(txtfootage(k), QString(), ui::ChangeEvent::Silent);
     }
     showState();

@@ -13,10 +13,13 @@
 #include <string_view>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace qv {
+
+namespace ui {
+class NumericBox;
+}
 
 using StatusWriter = std::function<void(std::string_view text, int mode)>;
 
@@ -28,7 +31,7 @@ public:
               const ColourSettings& colours, StatusWriter showStatus, QWidget* parent = nullptr);
     ~Frmnewest() override;
 
-    QLineEdit* txtfootage(int k) const { return txtfootage_[static_cast<std::size_t>(k)]; }
+    ui::NumericBox* txtfootage(int k) const { return txtfootage_[static_cast<std::size_t>(k)]; }
     QLabel* lblfootage(int k) const { return lblfootage_[static_cast<std::size_t>(k)]; }
     QPushButton* cmdOK() const { return cmdOK_; }
     QPushButton* cmdCANCEL() const { return cmdCANCEL_; }
@@ -57,7 +60,7 @@ private:
     // Box 8 takes the focus back: the focus events on the way are not the user's moves.
     bool refocusPending_ = false;
 
-    std::array<QLineEdit*, PreliminaryRowCount> txtfootage_{};
+    std::array<ui::NumericBox*, PreliminaryRowCount> txtfootage_{};
     std::array<QLabel*, PreliminaryRowCount> lblfootage_{};
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdCANCEL_ = nullptr;

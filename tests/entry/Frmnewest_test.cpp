@@ -3,7 +3,11 @@
 #include "entry/frmShoPic.h"
 #include "support/entry_fakes.h"
 #include "support/ui_form_driver.h"
+#include "ui/calculator_key.h"
+#include "ui/numeric_box.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +39,8 @@ protected:
         QTest::keyClicks(box, keys);
     }
     static void tab(QWidget* from) { QTest::keyClick(from, Qt::Key_Tab); }
+
+    void TearDown() override { ui::installCalculatorOpener({}); }
 
     EstimateRecord estimate;
     test::RecordedScreens screens;
@@ -163,6 +169,21 @@ TEST_F(FrmnewestTest, DoubleClickOnPitchOrOverhangShowsTheViewer)
     QTest::mouseDClick(form->txtfootage(5), Qt::LeftButton);
     QTest::qWait(300);
     EXPECT_FALSE(other) << "the other boxes open nothing";
+}
+
+TEST_F(FrmnewestTest, CalculatorOnAltF2ButBox8AndOnTheRightClickEverywhere)
+{
+    std::vector<QWidget*> opened;
+    ui::installCalculatorOpener([&opened](QWidget* field, ui::CalculatorPaste) { opened.push_back(field); });
+    auto form = open(PlanTypeFlags::Crawl1Story);
+    QTest::keyClick(form->txtfootage(0), Qt::Key_F2, Qt::AltModifier);
+    form->txtfootage(8)->setFocus();
+    QTest::keyClick(form->txtfootage(8), Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(opened, (std::vector<QWidget*>{form->txtfootage(0)})) << "no calculator key on box 8";
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form->txtfootage(8)->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form->txtfootage(8), &rightClick);
+    EXPECT_EQ(opened.back(), form->txtfootage(8));
+    EXPECT_EQ(calcPaste, 1) << "a calculator result may be pasted into a box";
 }
 
 }  // namespace
