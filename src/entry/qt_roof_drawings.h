@@ -6,11 +6,13 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <cstdint>
+
 namespace qv {
 
 // The lengths' colours, the same as the takeoff's boxes (&HBBGGRR).
-inline constexpr unsigned SectionLengthColour = 0xFF0000;  // blue: "Length of rafter run section"
-inline constexpr unsigned RafterRunColour = 0x008000;      // green: "Linear feet of rafter run"
+inline constexpr std::uint32_t SectionLengthColour = 0xFF0000;  // blue: "Length of rafter run section"
+inline constexpr std::uint32_t RafterRunColour = 0x008000;      // green: "Linear feet of rafter run"
 
 // Titles of the drawings, roof type codes 1 to 5.
 const char* roofDrawingTitle(int roofType);

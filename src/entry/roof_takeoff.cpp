@@ -222,12 +222,12 @@ bool RoofTakeoff::CheckRoofSection()
     // The leading number only: "0-11" is 11 inches, yet it has no foot of run.
     if (leadingNumber(view_.txtRafterRun) < 1) {
         notice("Missing Lft of Rafter Run");
-        focus_ = RoofFocus{"txtRafterRun", 0};
+        focus_ = RoofFocus{"txtRafterRun", -1};
         return false;
     }
     if (leadingNumber(view_.txtSection) < 1) {
         notice("Missing Lft of Section!");
-        focus_ = RoofFocus{"txtSection", 0};
+        focus_ = RoofFocus{"txtSection", -1};
         return false;
     }
     struct Read {
@@ -239,7 +239,7 @@ bool RoofTakeoff::CheckRoofSection()
                              Read{RoofLengthBox::LoadWall, "Invalid Lft from Peak to Load Bearing Wall"}}) {
         if (!ParseFeetInches(lengthText(read.box))) {
             notice(read.message);
-            focus_ = RoofFocus{lengthBoxName(read.box), 0};
+            focus_ = RoofFocus{lengthBoxName(read.box), -1};
             return false;
         }
     }
@@ -316,7 +316,7 @@ void RoofTakeoff::add()
     showSectionLabel();
     view_.cmdREMOVEEnabled = true;
     view_.lengthBoxesEnabled = true;
-    focus_ = RoofFocus{"txtRafterRun", 0};
+    focus_ = RoofFocus{"txtRafterRun", -1};
     view_.listsEnabled = true;
     if (view_.RoofSectionCount > 1)
         view_.cmdPREVEnabled = true;

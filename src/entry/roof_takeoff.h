@@ -21,7 +21,7 @@ enum class JoistColumn { TwoBySix, TwoByEight };
 // A control by its name and index on frmROOF, for the focus the form must give.
 struct RoofFocus {
     std::string name;
-    int index = 0;
+    int index = -1;  // -1 for a control that is not in an array
     bool operator==(const RoofFocus&) const = default;
 };
 

@@ -217,7 +217,7 @@ TEST(RoofTakeoffSections, AddUpToSixtyFourThenTheSixtyFifthIsRefused)
     EXPECT_EQ(buttons(t.view()), (Buttons{true, false, false}));
     EXPECT_TRUE(t.view().lengthBoxesEnabled);
     EXPECT_TRUE(t.view().listsEnabled);
-    EXPECT_EQ(t->focusRequest(), (RoofFocus{"txtRafterRun", 0}));
+    EXPECT_EQ(t->focusRequest(), (RoofFocus{"txtRafterRun", -1}));
     for (int i = 1; i <= 63; ++i) {
         t.type(std::to_string(i % 20 + 1), "30");
         t->add();
@@ -244,14 +244,14 @@ TEST(RoofTakeoffSections, AddWithAnInchOnlyRunIsRefused)
     t.type("0-11", "40");
     t->add();
     EXPECT_EQ(t.messages.shown, (std::vector<std::string>{"0 Missing Lft of Rafter Run|Quorvant Help Notice"}));
-    EXPECT_EQ(t->focusRequest(), (RoofFocus{"txtRafterRun", 0}));
+    EXPECT_EQ(t->focusRequest(), (RoofFocus{"txtRafterRun", -1}));
     EXPECT_EQ(t.view().RoofSectionCount, 1);
     EXPECT_EQ(t.element(1), (Bytes10{0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) << "nothing stored";
 
     t.type("14", "");
     t->add();
     EXPECT_EQ(t.messages.shown.back(), "0 Missing Lft of Section!|Quorvant Help Notice");
-    EXPECT_EQ(t->focusRequest(), (RoofFocus{"txtSection", 0}));
+    EXPECT_EQ(t->focusRequest(), (RoofFocus{"txtSection", -1}));
 }
 
 TEST(RoofTakeoffSections, MalformedLengthsAreRefusedAndNotStored)
@@ -274,7 +274,7 @@ TEST(RoofTakeoffSections, MalformedLengthsAreRefusedAndNotStored)
         EXPECT_EQ(t.estimate.RoofSections[0].LoadWallRun, 0);
         t->done();
         EXPECT_EQ(t.messages.shown, (std::vector<std::string>{message}));
-        EXPECT_EQ(t->focusRequest(), (RoofFocus{box, 0}));
+        EXPECT_EQ(t->focusRequest(), (RoofFocus{box, -1}));
         EXPECT_EQ(t.view().panel, RoofPanel::Sections);
     }
     // A leading "-" stores -66, shown empty; the load wall stays optional.
