@@ -6,25 +6,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <map>
-#include <set>
 
 namespace qv {
 
 namespace {
 
-std::string controlCode(char letter, int number)
-{
-    std::string code{letter, ':', static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
-    return code;
-}
-
 std::vector<std::string> codes(char letter, int first, int last)
 {
     std::vector<std::string> result;
     for (int n = first; n <= last; ++n)
-        result.push_back(controlCode(letter, n));
+        result.push_back(lineControlCode(letter, n));
     return result;
 }
 
@@ -124,27 +115,9 @@ constexpr int GirderScreen = 3;
 
 std::string linePlace(int line) { return std::string(SpecLineFileName) + " line " + std::to_string(line); }
 
-bool validControl(const std::string& control)
-{
-    return control.size() == 4 && (control[0] == 'C' || control[0] == 'T') && control[1] == ':' &&
-           std::isdigit(static_cast<unsigned char>(control[2])) && std::isdigit(static_cast<unsigned char>(control[3]));
-}
-
+// Lines that hold the controls the rules, checks and worksheet name them by.
 void checkControls(const std::vector<SpecLineRecord>& lines, ReferenceProblems& problems)
 {
-    std::map<std::string, std::vector<int>> linesOf;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const std::string& control = lines[k].LineControl;
-        if (!validControl(control))
-            problems.push_back({linePlace(static_cast<int>(k)), "control \"" + control + "\" is neither C:nn nor T:nn"});
-        linesOf[control].push_back(static_cast<int>(k));
-    }
-    for (const std::string& code : joined<std::string>({codes('C', 0, ComboMax), codes('T', 0, TextMax)})) {
-        const std::size_t count = linesOf.count(code) ? linesOf[code].size() : 0;
-        if (count != 1)
-            problems.push_back({std::string(SpecLineFileName), "control " + code + " stands on " +
-                                                                   std::to_string(count) + " lines, not 1"});
-    }
     for (const LineGroup& group : controlsOfLines()) {
         for (const int line : group.lines) {
             if (line >= static_cast<int>(lines.size()))
@@ -234,15 +207,9 @@ void checkHelp(const std::vector<SpecLineRecord>& lines, const HelpFile& help, R
 ReferenceProblems checkSpecLineFile(ConstBytes specLines, const HelpFile& help)
 {
     ReferenceProblems problems;
-    if (specLines.size() != SpecLineCount * SpecLineRecord::Size)
-        problems.push_back({std::string(SpecLineFileName), "holds " + std::to_string(specLines.size()) +
-                                                               " bytes, not " + std::to_string(SpecLineCount) + " records of 91 (" +
-                                                               std::to_string(SpecLineCount * SpecLineRecord::Size) + ")"});
+    for (const SpecLineProblem& problem : checkSpecLineStructure(specLines))
+        problems.push_back({problem.line < 0 ? std::string(SpecLineFileName) : linePlace(problem.line), problem.what});
     const std::vector<SpecLineRecord> lines = decodeSpecLineFile(specLines);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (lines[k].LineId != static_cast<int>(k))
-            problems.push_back({linePlace(static_cast<int>(k)), "LineId is " + std::to_string(lines[k].LineId)});
-    }
     checkControls(lines, problems);
     checkCaptions(lines, problems);
     checkTops(lines, problems);

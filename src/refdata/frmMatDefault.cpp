@@ -1,7 +1,6 @@
 #include "refdata/frmMatDefault.h"
 
 #include "refdata/qt_background_picture.h"
-#include "shell/frmMbox.h"
 #include "shell/program.h"
 #include "shell/qt_menu_pictures.h"
 #include "ui/button_highlight.h"
@@ -58,22 +57,22 @@ QStringList latin1List(const std::vector<std::string>& texts)
 
 }  // namespace
 
-frmMatDefault::frmMatDefault(const DataFolder& folder, ShowMessage showMessage, std::string messageTitle, QWidget* parent)
-    : ui::Form(parent), folder_(folder), showMessage_(std::move(showMessage)), messageTitle_(std::move(messageTitle))
+frmMatDefault::frmMatDefault(const DataFolder& folder, FormServices services, QWidget* parent)
+    : ui::Form(parent), folder_(folder), services_(std::move(services))
 {
     setCaption(QStringLiteral("Maintain Material Defaults"));
     setControlBox(ui::ControlBox::None);
     setDesignGeometry(2400, 1800, 7200, 5610);
-    ui::setBackColour(this, theProgram().colours.ColorScheme[0]);
+    ui::setBackColour(this, services_.colours.ColorScheme[0]);
 
     const ui::Controls& built = buildControls(controlsOf_frmMatDefault);
     lblListName_ = built.get<QLabel>("lblListName");
     lstComboLst_ = built.get<QListWidget>("lstComboLst");
     cboSelDefault_ = built.get<QComboBox>("cboSelDefault");
-    ui::setBackColour(lstComboLst_, theProgram().colours.ComboColor);
+    ui::setBackColour(lstComboLst_, services_.colours.ComboColor);
     // The picture box keeps its own grey when the form takes the menu's picture.
     Picture1_ = built.get<ui::PictureBox>("Picture1");
-    ui::setBackColour(Picture1_, theProgram().colours.ColorScheme[0]);
+    ui::setBackColour(Picture1_, services_.colours.ColorScheme[0]);
     Label1_ = built.get<QLabel>("Label1");
     dragIcon_ = drawDragIconPicture(Picture1_->size());
     ui::focusOnMouseOver(lstComboLst_);
@@ -100,8 +99,8 @@ bool frmMatDefault::openLists()
     MatDefaultOpenResult opened = openMatDefaultEditor(folder_, editor_);
     if (opened.result == MatDefaultOpen::Opened)
         return true;
-    std::string request = notice(opened.message, messageTitle_);
-    showMessage_(request);
+    std::string request = notice(opened.message, services_.messageTitle);
+    services_.showMessage(request);
     return false;
 }
 
@@ -169,8 +168,8 @@ void frmMatDefault::cmdSave_Click()
 {
     MatDefaultSaveOutcome outcome = saveMatDefaults(folder_, editor_);
     if (!outcome.saved) {
-        std::string request = notice(outcome.message, messageTitle_);
-        showMessage_(request);
+        std::string request = notice(outcome.message, services_.messageTitle);
+        services_.showMessage(request);
         return;
     }
     unload();
@@ -178,14 +177,13 @@ void frmMatDefault::cmdSave_Click()
 
 void frmMatDefault::cmdCancel_Click()
 {
-    if (confirmMatDefaultCancel(showMessage_))
+    if (confirmMatDefaultCancel(services_.showMessage))
         unload();
 }
 
-void runMatDefaultEditor()
+void runMatDefaultEditor(Program& program, const FormServices& services)
 {
-    Program& program = theProgram();
-    frmMatDefault form(*program.folder, messageForm(), program.settings.MessageTitle);
+    frmMatDefault form(*program.folder, services);
     if (form.openLists())
         form.showModal();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "refdata/mat_default_editor.h"
+#include "shell/form_services.h"
 #include "ui/form.h"
 
 #include <QPixmap>
@@ -16,6 +17,8 @@ class QPushButton;
 
 namespace qv {
 
+struct Program;
+
 namespace ui {
 class PictureBox;
 }
@@ -23,7 +26,7 @@ class PictureBox;
 class frmMatDefault : public ui::Form {
     Q_OBJECT
 public:
-    frmMatDefault(const DataFolder& folder, ShowMessage showMessage, std::string messageTitle, QWidget* parent = nullptr);
+    frmMatDefault(const DataFolder& folder, FormServices services, QWidget* parent = nullptr);
 
     // The Load step's file part: reads QVdata01.idx and QVdata02.idx; false (after a
     // message) when the editor must not open.
@@ -55,8 +58,7 @@ private:
     void Label1_DblClick();
 
     const DataFolder& folder_;
-    ShowMessage showMessage_;
-    std::string messageTitle_;
+    FormServices services_;
     MatDefaultEditor editor_;
 
     QLabel* lblListName_ = nullptr;
@@ -68,6 +70,6 @@ private:
 };
 
 // "Materia&l Defaults" of the Utility panel.
-void runMatDefaultEditor();
+void runMatDefaultEditor(Program& program, const FormServices& services);
 
 }  // namespace qv

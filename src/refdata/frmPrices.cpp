@@ -3,7 +3,6 @@
 #include "refdata/caption_text.h"
 #include "refdata/price_list_printout.h"
 #include "refdata/qt_background_picture.h"
-#include "shell/frmMbox.h"
 #include "shell/program.h"
 #include "shell/qt_menu_pictures.h"
 #include "shell/qt_key_helpers.h"
@@ -88,13 +87,19 @@ QString latin1(const std::string& text) { return ui::fromLatin1(text); }
 
 }  // namespace
 
-frmPrices::frmPrices(const DataFolder& folder, PriceTables& tables, Services services, QWidget* parent)
-    : ui::Form(parent), folder_(folder), tables_(tables), services_(std::move(services))
+frmPrices::frmPrices(const DataFolder& folder, PriceTables& tables, FormServices services, Printout printout,
+                     QWidget* parent)
+    : ui::Form(parent),
+      folder_(folder),
+      shared_(tables),
+      tables_(tables),
+      services_(std::move(services)),
+      printout_(std::move(printout))
 {
     setCaption(QStringLiteral("Maintain Item Pricing"));
     setControlBox(ui::ControlBox::None);
     setDesignGeometry(1200, 1500, 9120, 4470);
-    ui::setBackColour(this, theProgram().colours.ColorScheme[0]);
+    ui::setBackColour(this, services_.colours.ColorScheme[0]);
 
     const ui::Controls& built = buildControls(controlsOf_frmPrices);
     lblDesc_ = built.get<QLabel>("lblDesc");
@@ -110,15 +115,16 @@ frmPrices::frmPrices(const DataFolder& folder, PriceTables& tables, Services ser
         txtprices_[static_cast<std::size_t>(k)] = box;
         box->setValidator(new PriceKeyValidator(box));
         // The calculator may paste into a price box: CalcPaste is 1 while its Alt+F2 is handled.
-        ui::onKeyDown(box, [](int keyCode, int shift) {
-            int& calcPaste = theProgram().shell.CalcPaste;
-            calcPaste = 1;
-            HandleCalcKey(keyCode, shift);
-            calcPaste = 0;
+        ui::onKeyDown(box, [this](int keyCode, int shift) {
+            if (services_.calcPaste)
+                *services_.calcPaste = 1;
+            HandleCalcKey(keyCode, shift, services_);
+            if (services_.calcPaste)
+                *services_.calcPaste = 0;
         });
     }
     for (QLineEdit* box : {txtInum_, txtdescnew_})
-        openCalculatorOnCalcKey(box);
+        openCalculatorOnCalcKey(box, services_);
     for (QLineEdit* box : {txtInum_, txtdescnew_, txtprices_[0], txtprices_[1], txtprices_[2], txtprices_[3], txtprices_[4]}) {
         ui::selectAllOnEntry(box);
         ui::focusOnMouseOver(box);
@@ -275,6 +281,7 @@ void frmPrices::cmdSave_Click()
         showNotice(outcome.message);
         return;
     }
+    shared_ = tables_;
     unload();
 }
 
@@ -286,10 +293,10 @@ void frmPrices::cmdCancel_Click()
 
 void frmPrices::cmdprint_Click()
 {
-    if (!services_.makePrinter)
+    if (!printout_.makePrinter)
         return;
-    std::unique_ptr<TextPrinter> printer = services_.makePrinter();
-    PriceListHeading heading{services_.companyName, ui::toLatin1(QDate::currentDate().toString("MM-dd-yyyy"))};
+    std::unique_ptr<TextPrinter> printer = printout_.makePrinter();
+    PriceListHeading heading{printout_.companyName, ui::toLatin1(QDate::currentDate().toString("MM-dd-yyyy"))};
     runPriceListPrintout(*printer, tables_, heading, services_.showMessage, services_.messageTitle);
 }
 
@@ -305,13 +312,12 @@ void frmPrices::showNotice(const std::string& text)
     services_.showMessage(request);
 }
 
-void runPriceEditor()
+void runPriceEditor(Program& program, const FormServices& services)
 {
-    Program& program = theProgram();
     const DataFolder& folder = *program.folder;
-    frmPrices::Services services{messageForm(), program.settings.MessageTitle, program.CompanyInfo.CustName,
+    frmPrices::Printout printout{program.CompanyInfo.CustName,
                                  [&folder] { return std::make_unique<ui::QtTextPrinter>(folder.directory()); }};
-    frmPrices form(folder, program.prices, std::move(services));
+    frmPrices form(folder, program.prices, services, std::move(printout));
     if (form.openList())
         form.showModal();
 }

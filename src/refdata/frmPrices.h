@@ -4,6 +4,7 @@
 
 #include "printing/text_printer.h"
 #include "refdata/price_editor.h"
+#include "shell/form_services.h"
 #include "ui/form.h"
 
 #include <array>
@@ -17,17 +18,21 @@ class QPushButton;
 
 namespace qv {
 
+struct Program;
+
 class frmPrices : public ui::Form {
     Q_OBJECT
 public:
-    struct Services {
-        ShowMessage showMessage;
-        std::string messageTitle;
+    // What "&Print" needs: the heading's company name and a printer for each printout.
+    struct Printout {
         std::string companyName;  // the company record's 35-character name field
         std::function<std::unique_ptr<TextPrinter>()> makePrinter;
     };
 
-    frmPrices(const DataFolder& folder, PriceTables& tables, Services services, QWidget* parent = nullptr);
+    // The editor works on its own copy of the list; tables, the program's, take the list
+    // only when "&Save / Exit" has written it.
+    frmPrices(const DataFolder& folder, PriceTables& tables, FormServices services, Printout printout,
+              QWidget* parent = nullptr);
 
     // The Load step's file part: loads the list and says what went wrong. False when the
     // editor must not open (qvdata03.db missing or unreadable).
@@ -63,8 +68,10 @@ private:
     void showNotice(const std::string& text);
 
     const DataFolder& folder_;
-    PriceTables& tables_;
-    Services services_;
+    PriceTables& shared_;
+    PriceTables tables_;
+    FormServices services_;
+    Printout printout_;
     PriceEditorState state_;
 
     QLabel* lblDesc_ = nullptr;
@@ -75,6 +82,6 @@ private:
 };
 
 // "&Maintain Pricing" of the Utility panel: the editor on the program's price tables.
-void runPriceEditor();
+void runPriceEditor(Program& program, const FormServices& services);
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "refdata/frmWaste.h"
 
 #include "refdata/caption_text.h"
-#include "shell/frmMbox.h"
 #include "shell/program.h"
 #include "ui/colours.h"
 #include "ui/focus_helpers.h"
@@ -86,18 +85,14 @@ std::vector<ui::ControlSpec> controlsOf_frmWaste()
 
 }  // namespace
 
-frmWaste::frmWaste(const DataFolder& folder, FormulaAdjustments& adjustments, ShowMessage showMessage,
-                   std::string messageTitle, QWidget* parent)
-    : ui::Form(parent),
-      folder_(folder),
-      adjustments_(adjustments),
-      showMessage_(std::move(showMessage)),
-      messageTitle_(std::move(messageTitle))
+frmWaste::frmWaste(const DataFolder& folder, FormulaAdjustments& adjustments, FormServices services,
+                   QWidget* parent)
+    : ui::Form(parent), folder_(folder), shared_(adjustments), adjustments_(adjustments), services_(std::move(services))
 {
     setCaption(QStringLiteral("Adjusting Quorvant Formulas"));
     setControlBox(ui::ControlBox::None);
     setDesignGeometry(240, 600, 11520, 7740);
-    ui::setBackColour(this, theProgram().colours.ColorScheme[0]);
+    ui::setBackColour(this, services_.colours.ColorScheme[0]);
 
     const std::vector<ui::ControlSpec> table = controlsOf_frmWaste();
     const ui::Controls& built = buildControls(table);
@@ -136,11 +131,14 @@ QPushButton* frmWaste::button(const char* name) const { return controls().get<QP
 
 bool frmWaste::openTable()
 {
+    // Loaded as the program's table stands, or from the file when a materials list has not
+    // loaded it.
+    adjustments_ = shared_;
     WasteEditorOutcome opened = openWasteEditor(folder_, adjustments_);
     if (opened.ok)
         return true;
-    std::string request = notice(opened.message, messageTitle_);
-    showMessage_(request);
+    std::string request = notice(opened.message, services_.messageTitle);
+    services_.showMessage(request);
     return false;
 }
 
@@ -173,23 +171,23 @@ void frmWaste::cmdStore_Click()
 {
     WasteEditorOutcome stored = storeWasteEditor(folder_, adjustments_);
     if (!stored.ok) {
-        std::string request = notice(stored.message, messageTitle_);
-        showMessage_(request);
+        std::string request = notice(stored.message, services_.messageTitle);
+        services_.showMessage(request);
         return;
     }
+    shared_ = adjustments_;  // unloaded by the store: the next use reads the new file
     unload();
 }
 
 void frmWaste::Command1_Click()
 {
-    unloadAdjustments(adjustments_);
+    unloadAdjustments(shared_);
     unload();
 }
 
-void runWasteEditor()
+void runWasteEditor(Program& program, const FormServices& services)
 {
-    Program& program = theProgram();
-    frmWaste form(*program.folder, program.adjustments, messageForm(), program.settings.MessageTitle);
+    frmWaste form(*program.folder, program.adjustments, services);
     if (form.openTable())
         form.showModal();
 }

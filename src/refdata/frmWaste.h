@@ -1,10 +1,11 @@
 // frmWaste, "Adjusting Quorvant Formulas": the 95 formula adjustments on five pages.
-// Its boxes edit the program's FormulaAdjustments table; the rules are in
-// refdata/formula_adjustments.h and refdata/waste_editor.h.
+// Its boxes edit a copy of the program's FormulaAdjustments table, which changes only on
+// "Store - Exit" and "Cancel"; the rules are in refdata/formula_adjustments.h and
+// refdata/waste_editor.h.
 #pragma once
 
 #include "refdata/waste_editor.h"
-#include "base/message_text.h"
+#include "shell/form_services.h"
 #include "ui/form.h"
 
 #include <array>
@@ -16,11 +17,15 @@ class QPushButton;
 
 namespace qv {
 
+struct Program;
+
 class frmWaste : public ui::Form {
     Q_OBJECT
 public:
-    frmWaste(const DataFolder& folder, FormulaAdjustments& adjustments, ShowMessage showMessage,
-             std::string messageTitle, QWidget* parent = nullptr);
+    // adjustments, the program's, take the boxes' texts when they are stored, and are
+    // unloaded by "Cancel" (the next use reads the file again).
+    frmWaste(const DataFolder& folder, FormulaAdjustments& adjustments, FormServices services,
+             QWidget* parent = nullptr);
 
     // The Load step's file part: loads the table unless a materials list left it loaded;
     // false (after a message) when the file cannot be read or created.
@@ -42,9 +47,9 @@ private:
     void Command1_Click();
 
     const DataFolder& folder_;
-    FormulaAdjustments& adjustments_;
-    ShowMessage showMessage_;
-    std::string messageTitle_;
+    FormulaAdjustments& shared_;
+    FormulaAdjustments adjustments_;
+    FormServices services_;
 
     std::array<QLineEdit*, FormulaAdjustments::SlotCount> txtWF_{};
     std::array<QWidget*, WastePageCount> pages_{};
@@ -52,6 +57,6 @@ private:
 };
 
 // "Edit Waste Factors" of the Utility panel, on the program's adjustments table.
-void runWasteEditor();
+void runWasteEditor(Program& program, const FormServices& services);
 
 }  // namespace qv

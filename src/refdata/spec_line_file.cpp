@@ -1,6 +1,11 @@
 #include "refdata/spec_line_file.h"
 
 #include "base/text_rules.h"
+#include "base/program_settings.h"
+#include "refdata/numeric_text.h"
+
+#include <cctype>
+#include <map>
 
 namespace qv {
 
@@ -56,6 +61,53 @@ std::string pickListName(const SpecLineRecord& line)
 {
     std::size_t colon = line.LineCaption.find(':');
     return line.LineCaption.substr(0, colon);
+}
+
+std::string lineControlCode(char letter, int number)
+{
+    return {letter, ':', static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
+}
+
+namespace {
+
+bool wellFormedControl(const std::string& control)
+{
+    return control.size() == 4 && (control[0] == 'C' || control[0] == 'T') && control[1] == ':' &&
+           std::isdigit(static_cast<unsigned char>(control[2])) && std::isdigit(static_cast<unsigned char>(control[3]));
+}
+
+}  // namespace
+
+std::vector<SpecLineProblem> checkSpecLineStructure(ConstBytes bytes)
+{
+    constexpr std::size_t Lines = SpecLineMax + 1;
+    std::vector<SpecLineProblem> problems;
+    if (bytes.size() != Lines * SpecLineRecord::Size)
+        problems.push_back({-1, "holds " + std::to_string(bytes.size()) + " bytes, not " + std::to_string(Lines) +
+                                    " records of 91 (" + std::to_string(Lines * SpecLineRecord::Size) + ")"});
+    const std::vector<SpecLineRecord> lines = decodeSpecLineFile(bytes);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].LineId != static_cast<int>(k))
+            problems.push_back({static_cast<int>(k), "LineId is " + std::to_string(lines[k].LineId)});
+    }
+    std::map<std::string, int> count;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string& control = lines[k].LineControl;
+        if (!wellFormedControl(control))
+            problems.push_back({static_cast<int>(k), "control \"" + control + "\" is neither C:nn nor T:nn"});
+        ++count[control];
+    }
+    const auto expectOnce = [&](char letter, int last) {
+        for (int n = 0; n <= last; ++n) {
+            const std::string code = lineControlCode(letter, n);
+            const int holders = count.contains(code) ? count[code] : 0;
+            if (holders != 1)
+                problems.push_back({-1, "control " + code + " stands on " + std::to_string(holders) + " lines, not 1"});
+        }
+    };
+    expectOnce('C', ComboMax);
+    expectOnce('T', TextMax);
+    return problems;
 }
 
 }  // namespace qv

@@ -52,4 +52,16 @@ int lineControlNumber(const SpecLineRecord& line);
 // LineCaption up to its first ":" (the whole caption when it has none).
 std::string pickListName(const SpecLineRecord& line);
 
+// The structure every reader of the file relies on: exactly 94 records of 91 bytes, each
+// record's LineId its number, and each of C:00..C:39 and T:00..T:53 on exactly one line,
+// no other code. The screens refuse a file that breaks it; the supplied-file checks add
+// their rules on captions, places and help numbers.
+struct SpecLineProblem {
+    int line;  // the record, or -1 for the file as a whole
+    std::string what;
+};
+std::vector<SpecLineProblem> checkSpecLineStructure(ConstBytes bytes);
+// "C:07", "T:53": the code of pick list or numeric box number.
+std::string lineControlCode(char letter, int number);
+
 }  // namespace qv

@@ -1,8 +1,6 @@
 #include "shell/frmCalc.h"
 
-#include "shell/frmMbox.h"
 #include "base/help_file.h"
-#include "shell/program.h"
 #include "shell/qt_menu_pictures.h"
 #include "ui/colours.h"
 #include "ui/control_events.h"
@@ -72,7 +70,11 @@ char frmCalc::systemDecimalChar()
     return QLocale::system().toString(1.5, 'f', 1).contains(QLatin1Char(',')) ? ',' : '.';
 }
 
-frmCalc::frmCalc(char decimalChar, QWidget* parent) : ui::Form(parent), decimalChar_(decimalChar)
+frmCalc::frmCalc(ShowMessage showMessage, std::string messageTitle, char decimalChar, QWidget* parent)
+    : ui::Form(parent),
+      showMessage_(std::move(showMessage)),
+      messageTitle_(std::move(messageTitle)),
+      decimalChar_(decimalChar)
 {
     setCaption(QStringLiteral("Calculator"));
     setControlBox(ui::ControlBox::Shown);
@@ -137,7 +139,7 @@ void frmCalc::onClick(QPushButton* button, Action action)
 
 void frmCalc::formLoad()
 {
-    calculator_ = std::make_unique<Calculator>(decimalChar_, theProgram().settings.MessageTitle, messageForm());
+    calculator_ = std::make_unique<Calculator>(decimalChar_, messageTitle_, showMessage_);
     setCaption(QStringLiteral("Quorvant Calculator"));
     cmdDecimal_->setText(decimalChar_ == ',' ? QStringLiteral(",") : QStringLiteral("."));
     ui::setTag(lblReadout_, QString());
@@ -165,9 +167,10 @@ void frmCalc::transferResult()
 
 void frmCalc::cancelCalculator() { hideForm(); }
 
-void RunCalculator(QWidget* control, int paste)
+void RunCalculator(QWidget* control, int paste, const FormServices& services)
 {
-    frmCalc form(frmCalc::systemDecimalChar(), QApplication::activeWindow());
+    frmCalc form(services.showMessage, services.messageTitle, frmCalc::systemDecimalChar(),
+                 QApplication::activeWindow());
     form.load();
     ui::setTag(form.lblReadout(), QString());
     form.showModal();

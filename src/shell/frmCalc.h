@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/calculator.h"
+#include "shell/form_services.h"
 #include "ui/form.h"
 
 #include <array>
@@ -16,8 +17,10 @@ namespace qv {
 class frmCalc : public ui::Form {
     Q_OBJECT
 public:
-    // decimalChar: ',' where the system's number format writes 1.5 with a comma.
-    explicit frmCalc(char decimalChar = systemDecimalChar(), QWidget* parent = nullptr);
+    // The calculator's messages go to showMessage under messageTitle. decimalChar: ','
+    // where the system's number format writes 1.5 with a comma.
+    frmCalc(ShowMessage showMessage, std::string messageTitle, char decimalChar = systemDecimalChar(),
+            QWidget* parent = nullptr);
     ~frmCalc() override;
 
     static char systemDecimalChar();
@@ -44,6 +47,8 @@ private:
     void transferResult();
     void cancelCalculator();
 
+    ShowMessage showMessage_;
+    std::string messageTitle_;
     char decimalChar_;
     std::unique_ptr<Calculator> calculator_;
     QLabel* lblReadout_ = nullptr;
@@ -59,6 +64,7 @@ private:
 
 // Opens the calculator for control; on a transfer with paste not 0 its result becomes the
 // text of a text box or the caption of a label (any other control receives nothing).
-void RunCalculator(QWidget* control, int paste);
+// Its messages go to the form's message service.
+void RunCalculator(QWidget* control, int paste, const FormServices& services);
 
 }  // namespace qv

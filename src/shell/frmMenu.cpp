@@ -21,17 +21,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <filesystem>
+
 namespace qv {
 
 namespace {
 
 using ui::ControlKind;
-
-frmMenu*& currentMenu()
-{
-    static frmMenu* menu = nullptr;
-    return menu;
-}
 
 constexpr std::array<std::string_view, 5> panelNames{"pctMainMenu", "pctEstMenu", "pctCustMenu", "pctPrintMenu",
                                                      "pctUtilityMenu"};
@@ -92,11 +88,8 @@ std::vector<ui::ControlSpec> menuControlTable()
 
 }  // namespace
 
-frmMenu* frmMenu::instance() { return currentMenu(); }
-
-frmMenu::frmMenu(QWidget* parent) : ui::Form(parent)
+frmMenu::frmMenu(Program& program, QWidget* parent) : ui::Form(parent), program_(program)
 {
-    currentMenu() = this;
     setCaption(QString(12, ' ') + QStringLiteral("Quorvant Material Estimator") + QString(12, ' '));
     setControlBox(ui::ControlBox::None);
     setDesignGeometry(210, 585, FormWidth, FormHeight);
@@ -111,11 +104,7 @@ frmMenu::frmMenu(QWidget* parent) : ui::Form(parent)
     setInitialFocus(menuButton(MenuPanel::Main, 0));
 }
 
-frmMenu::~frmMenu()
-{
-    if (currentMenu() == this)
-        currentMenu() = nullptr;
-}
+frmMenu::~frmMenu() = default;
 
 void frmMenu::buildMenuControls()
 {
@@ -156,11 +145,11 @@ void frmMenu::connectMenuButton(MenuPanel panel, int index)
         if (button == statusKeptOn_)
             return;
         statusKeptOn_ = nullptr;
-        if (const auto help = keyHelpOnFocus(theProgram().shell, panel, theProgram().settings))
-            ShowStatus(*help, 0);
+        if (const auto help = keyHelpOnFocus(program_.shell, panel, program_.settings))
+            showStatus(*help, 0);
     });
     if (panelTakesCalcKey(panel))
-        openCalculatorOnCalcKey(button);
+        openCalculatorOnCalcKey(button, formServices());
     // A key letter moves the focus to its button and does not press it; Enter then does.
     ui::onKeyPress(button, [this, panel](int character) {
         const int target = keyLetterButton(panel, character);
@@ -173,14 +162,15 @@ void frmMenu::connectMenuButton(MenuPanel panel, int index)
 
 void frmMenu::formLoad()
 {
-    const ColourSettings& colours = theProgram().colours;
+    const ColourSettings& colours = program_.colours;
     for (QWidget* panel : panels_) {
         qobject_cast<ui::PictureBox*>(panel)->setPicture(mainMenuPicture());
         ui::setBackColour(panel, colours.ColorScheme[0]);
     }
     ui::setBackColour(lblMessage_, colours.ColorScheme[1]);
-    ShowStatus("", 0);
-    installShellHelpKey();
+    showStatus("", 0);
+    installShellHelpKey(program_.folder ? program_.folder->directory() : std::filesystem::current_path(),
+                        program_.settings.MessageTitle);
     TimerClock_->start();
 }
 
@@ -210,7 +200,7 @@ void frmMenu::ShowMenu(std::string_view name)
         setCancelButton(menuButton(*shown, spec.exitButton));
     }
     const auto first = name.find_first_not_of(' ');
-    theProgram().shell.pctMainMenuTag =
+    program_.shell.pctMainMenuTag =
         first == std::string_view::npos ? "" : std::string(name.substr(first, name.find_last_not_of(' ') - first + 1));
 }
 
@@ -241,7 +231,7 @@ void frmMenu::setPanelsHidden()
 
 void frmMenu::menuClick(MenuPanel panel, int index)
 {
-    ShellState& shell = theProgram().shell;
+    ShellState& shell = program_.shell;
     shell.MenuHelpShown = 0;
     statusKeptOn_ = nullptr;
     if (panel == MenuPanel::Main) {
@@ -251,7 +241,7 @@ void frmMenu::menuClick(MenuPanel panel, int index)
     if (index == menuPanel(panel).exitButton) {
         exitSubMenu(shell, panel);
         if (exitClearsSearchText(panel))
-            theProgram().customers.SearchText.clear();
+            program_.customers.SearchText.clear();
         ShowMenu("Main");
         // Back on the button that led to the panel just left.
         focusButton(MenuPanel::Main, static_cast<int>(panel) - 2);
@@ -263,8 +253,8 @@ void frmMenu::menuClick(MenuPanel panel, int index)
 
 void frmMenu::mainPanelClick(int index)
 {
-    if (const auto target = mainPanelTarget(theProgram().shell, index)) {
-        ShowStatus("", 0);
+    if (const auto target = mainPanelTarget(program_.shell, index)) {
+        showStatus("", 0);
         ShowMenu(menuPanel(*target).name);
         focusButton(*target, 0);
         return;
@@ -276,11 +266,11 @@ void frmMenu::exitProgram()
 {
     panelBox(MenuPanel::Main)->hide();
     pctShadow_->hide();
-    std::string& messageText = theProgram().MessageText;
+    std::string& messageText = program_.MessageText;
     messageText = LeaveProgramRequest;
     frmMbox::showMessage(messageText);
     if (answerOf(messageText) == MessageAnswer::Yes) {
-        closeRecordFiles();
+        closeRecordFiles(program_);
         TimerClock_->stop();
         if (endProgram_)
             endProgram_();
@@ -292,7 +282,7 @@ void frmMenu::exitProgram()
     pctShadow_->show();
     // Back on Exit, with the status line left as it was.
     statusKeptOn_ = menuButton(MenuPanel::Main, 4);
-    focusButton(MenuPanel::Main, 4);
+    takeFocusBack(menuButton(MenuPanel::Main, 4));
 }
 
 void frmMenu::runFlow(MenuAction action, QPushButton* startedBy)
@@ -300,30 +290,52 @@ void frmMenu::runFlow(MenuAction action, QPushButton* startedBy)
     const MenuFlow flow = flowSource_ ? flowSource_(action) : menuFlowFor(action);
     if (!flow)
         return;  // not built yet
-    ShellState& shell = theProgram().shell;
-    beginFlow(shell, action);
+    ShellState& shell = program_.shell;
+    beginFlow(shell, program_.customers.SearchText, action);
     if (clearsStatusFirst(action))
-        ShowStatus("", 0);
+        showStatus("", 0);
     setPanelsHidden();
-    flow(*this);
-    if (flowClearsSearchText(action))
-        theProgram().customers.SearchText.clear();
-    closeRecordFiles();
-    endFlow(shell, action);
+    flow(program_, *this);
+    closeRecordFiles(program_);
+    endFlow(shell, program_.customers.SearchText, action);
     ShowMenu(menuPanel(panelOf(action)).name);
     pctShadow_->show();
     // Its GotFocus writes the panel's key help again, as after any click.
     startedBy->clearFocus();
-    startedBy->setFocus(Qt::OtherFocusReason);
+    takeFocusBack(startedBy);
 }
 
-void ShowStatus(std::string_view text, int mode)
+// After a modal form has closed the menu asks for the keyboard itself: without a window
+// manager nothing hands it back, and no key would reach the menu.
+void frmMenu::takeFocusBack(QPushButton* button)
+{
+    activateWindow();
+    button->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMenu::showStatus(std::string_view text, int mode)
 {
     if (mode < 0 || mode > 2)
         return;
-    const std::string label = composeStatusLine(theProgram().shell.StatusLine, text, static_cast<StatusMode>(mode));
-    if (frmMenu* menu = frmMenu::instance())
-        menu->lblMessage()->setText(ui::fromLatin1(label));
+    const std::string label = composeStatusLine(program_.shell.StatusLine, text, static_cast<StatusMode>(mode));
+    lblMessage_->setText(ui::fromLatin1(label));
+}
+
+ShowStatus frmMenu::statusLine()
+{
+    return [menu = QPointer<frmMenu>(this)](std::string_view text, int mode) {
+        if (menu)
+            menu->showStatus(text, mode);
+    };
+}
+
+FormServices frmMenu::formServices()
+{
+    return {.colours = program_.colours,
+            .showMessage = messageForm(),
+            .messageTitle = program_.settings.MessageTitle,
+            .showStatus = statusLine(),
+            .calcPaste = &program_.shell.CalcPaste};
 }
 
 }  // namespace qv

@@ -3,8 +3,10 @@
 // printer-setup dialog; Exit on the Main panel ends the program.
 #pragma once
 
+#include "shell/form_services.h"
 #include "shell/menu_actions.h"
 #include "shell/menu_clock.h"
+#include "shell/status_line.h"
 #include "ui/form.h"
 
 #include <QPointer>
@@ -21,19 +23,19 @@ class QTimer;
 
 namespace qv {
 
+struct Program;
 class frmMenu;
 
-// The forms a sub-menu button runs; empty while that flow is not built.
-using MenuFlow = std::function<void(frmMenu& menu)>;
+// The forms a sub-menu button runs, inside the menu's common frame; empty while that flow
+// is not built (the button then does nothing).
+using MenuFlow = std::function<void(Program& program, frmMenu& menu)>;
 
 class frmMenu : public ui::Form {
     Q_OBJECT
 public:
-    explicit frmMenu(QWidget* parent = nullptr);
+    // The menu works on program's state and hands it to the flows.
+    explicit frmMenu(Program& program, QWidget* parent = nullptr);
     ~frmMenu() override;
-
-    // The main menu while it exists: the status line lives on it.
-    static frmMenu* instance();
 
     // Shows one panel by name ("Main", "Estimate", ...), compared without regard to case.
     void ShowMenu(std::string_view name);
@@ -45,7 +47,17 @@ public:
     // One clock tick with the given reading; the timer ticks with the system clock.
     void showClock(const ClockReading& reading);
 
-    // Tests and the lead choose the flows; by default menuFlowFor (qt_menu_actions.h).
+    // Writes the status line at the bottom (ShowStatus: mode 0 the whole line, 1 the
+    // message part, 2 the right field; other modes do nothing).
+    void showStatus(std::string_view text, int mode = 0);
+    // The same as a service for the forms of a flow.
+    ShowStatus statusLine();
+    // What the forms of a flow are handed: the program's colours, the message form and its
+    // title, this menu's status line and the program's CalcPaste.
+    FormServices formServices();
+
+    // Tests choose the flows (one returning an empty MenuFlow for a button that does
+    // nothing); empty: menuFlowFor (qt_menu_actions.h), the program's own.
     void setFlowSource(std::function<MenuFlow(MenuAction)> source) { flowSource_ = std::move(source); }
     // What "E&xit" answered Yes does after closing the files: by default it unloads the
     // menu, so Main's modal show returns and the process ends.
@@ -74,7 +86,9 @@ private:
     void runFlow(MenuAction action, QPushButton* startedBy);
     void setPanelsHidden();
     void focusButton(MenuPanel panel, int index);
+    void takeFocusBack(QPushButton* button);
 
+    Program& program_;
     std::array<std::vector<QPushButton*>, 5> buttons_;
     std::array<std::vector<QLabel*>, 5> frames_;
     std::array<QWidget*, 5> panels_{};
@@ -91,9 +105,5 @@ private:
     // Exit answered No: the focus comes back to it without writing the key help.
     QPointer<QPushButton> statusKeptOn_;
 };
-
-// Writes the status line of the main menu (mode 0 the whole line, 1 the message part,
-// 2 the right field); every form calls it with its key help.
-void ShowStatus(std::string_view text, int mode = 0);
 
 }  // namespace qv

@@ -4,86 +4,52 @@ namespace qv {
 
 std::optional<MenuAction> menuActionOf(MenuPanel panel, int button)
 {
-    using A = MenuAction;
-    switch (panel) {
-    case MenuPanel::Estimate:
-        if (button == 0) return A::CreateNew;
-        if (button == 1) return A::EditExisting;
-        break;
-    case MenuPanel::Customer:
-        if (button == 0) return A::EditCustomer;
-        if (button == 1) return A::CustomerList;
-        break;
-    case MenuPanel::Print: {
-        constexpr A actions[] = {A::Worksheets, A::Estimates, A::EstimateList, A::PrintCustomers};
-        if (button >= 0 && button < 4) return actions[button];
-        break;
-    }
-    case MenuPanel::Utility: {
-        constexpr A actions[] = {A::CompanyInfo, A::MaterialDefaults, A::MaintainPricing, A::EditWasteFactors};
-        if (button >= 0 && button < 4) return actions[button];
-        break;
-    }
-    case MenuPanel::Main: break;
-    }
+    for (const MenuFlowSpec& flow : MenuFlows)
+        if (flow.panel == panel && flow.button == button)
+            return flow.action;
     return std::nullopt;
-}
-
-MenuPanel panelOf(MenuAction action)
-{
-    switch (action) {
-    case MenuAction::CreateNew:
-    case MenuAction::EditExisting: return MenuPanel::Estimate;
-    case MenuAction::EditCustomer:
-    case MenuAction::CustomerList: return MenuPanel::Customer;
-    case MenuAction::Worksheets:
-    case MenuAction::Estimates:
-    case MenuAction::EstimateList:
-    case MenuAction::PrintCustomers: return MenuPanel::Print;
-    default: return MenuPanel::Utility;
-    }
 }
 
 bool clearsStatusFirst(MenuAction action) { return panelOf(action) == MenuPanel::Utility; }
 
-void beginFlow(ShellState& shell, MenuAction action)
+namespace {
+
+void setTag(std::string& tag, std::string_view text)
 {
-    switch (action) {
-    case MenuAction::CreateNew:
-        shell.pctEstMenuTag = "New";
-        shell.ExitConfirmed = 0;
-        shell.SkipEstimateSave = 0;
-        break;
-    case MenuAction::EditExisting:
-        shell.pctEstMenuTag = "Existing";
-        shell.ExitConfirmed = 0;
-        break;
-    case MenuAction::EditCustomer: shell.pctCustMenuTag = "Existing"; break;
-    case MenuAction::CustomerList: shell.pctCustMenuTag = "Cust_List"; break;
-    case MenuAction::Worksheets: shell.pctPrintMenuTag = "Worksheet"; break;
-    case MenuAction::Estimates:
-        shell.pctPrintMenuTag = "Estimate";
-        shell.pctEstMenuTag = "Existing";
-        break;
-    case MenuAction::EstimateList: shell.pctPrintMenuTag = "Est_List"; break;
-    case MenuAction::PrintCustomers: shell.pctPrintMenuTag = "Customer"; break;
-    case MenuAction::CompanyInfo: shell.pctCustMenuTag = "PrgmOwnerDat"; break;
-    default: break;  // the reference-data editors need no marker
-    }
+    if (!text.empty())
+        tag = text;
 }
 
-void endFlow(ShellState& shell, MenuAction action)
+void clearMarks(ShellState& shell, std::string& searchText, unsigned marks)
 {
-    switch (action) {
-    case MenuAction::CreateNew:
-    case MenuAction::EditExisting: shell.SkipEstimateSave = 0; break;
-    case MenuAction::Estimates:
+    if (marks & FlowMark::ExitConfirmed)
+        shell.ExitConfirmed = 0;
+    if (marks & FlowMark::SkipEstimateSave)
         shell.SkipEstimateSave = 0;
+    if (marks & FlowMark::EstMenuTag)
         shell.pctEstMenuTag.clear();
-        break;
-    case MenuAction::CompanyInfo: shell.pctCustMenuTag.clear(); break;
-    default: break;  // the Print panel's Tag and "Existing"/"Cust_List" stay until its Exit
-    }
+    if (marks & FlowMark::CustMenuTag)
+        shell.pctCustMenuTag.clear();
+    if (marks & FlowMark::PrintMenuTag)
+        shell.pctPrintMenuTag.clear();
+    if (marks & FlowMark::SearchText)
+        searchText.clear();
+}
+
+}  // namespace
+
+void beginFlow(ShellState& shell, std::string& searchText, MenuAction action)
+{
+    const FlowStart& start = menuFlow(action).atStart;
+    setTag(shell.pctEstMenuTag, start.estMenuTag);
+    setTag(shell.pctCustMenuTag, start.custMenuTag);
+    setTag(shell.pctPrintMenuTag, start.printMenuTag);
+    clearMarks(shell, searchText, start.cleared);
+}
+
+void endFlow(ShellState& shell, std::string& searchText, MenuAction action)
+{
+    clearMarks(shell, searchText, menuFlow(action).clearedAtEnd);
 }
 
 void exitSubMenu(ShellState& shell, MenuPanel panel)
@@ -103,11 +69,6 @@ void exitSubMenu(ShellState& shell, MenuPanel panel)
     case MenuPanel::Main: return;
     }
     shell.pctMainMenuTag.clear();
-}
-
-bool flowClearsSearchText(MenuAction action)
-{
-    return action == MenuAction::CreateNew || action == MenuAction::EditExisting;
 }
 
 bool exitClearsSearchText(MenuPanel panel) { return panel == MenuPanel::Estimate || panel == MenuPanel::Customer; }

@@ -2,10 +2,10 @@
 
 namespace qv {
 
-Program& theProgram()
+void closeRecordFiles(Program& program)
 {
-    static Program program;
-    return program;
+    CloseEstimateFiles(program.estimates);
+    CloseCustomerFiles(program.customers);
 }
 
 }  // namespace qv

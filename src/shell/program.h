@@ -1,7 +1,8 @@
-// The one program-wide instance of the state that outlives a form.
-// Logic never reaches for it: forms and the shell pass its parts to the core as arguments.
+// The state that outlives a form. The program's start owns the one instance (qt_main.cpp);
+// the main menu and its flows are handed it, and pass its parts to forms and core functions.
 #pragma once
 
+#include "entry/spec_screens.h"
 #include "records/customer_file.h"
 #include "records/estimate_file.h"
 #include "records/record_file.h"
@@ -25,8 +26,12 @@ struct Program {
     ShellState shell;
     PriceTables prices; FormulaAdjustments adjustments;
     CustomerFileState customers; EstimateFileState estimates; CustomerRecord CompanyInfo;
+    // frmDisplay's state, from its Load (LoadSpecScreens) to its unload (UnloadSpecScreens).
+    SpecScreens specScreens;
 };
 
-Program& theProgram();
+// Closes estimate.dbr, estimate.ix, customer.db and customer.ix where open: the end of
+// every menu flow and of the program.
+void closeRecordFiles(Program& program);
 
 }  // namespace qv

@@ -15,21 +15,33 @@
 
 namespace qv {
 
+namespace {
+
+// The one program-wide instance; nothing but the program's start reaches it.
+Program& theProgram()
+{
+    static Program program;
+    return program;
+}
+
+}  // namespace
+
 int runProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
     // Qt hands the user's locale to the C library too; prices and printed figures are written
     // with a point whatever it is (the calculator asks QLocale for its own character).
     std::setlocale(LC_NUMERIC, "C");
-    installShellHelpKey();  // F1 from the start form on
-    return Main(theProgram(), std::make_unique<DataFolder>(std::filesystem::current_path()));
+    Program& program = theProgram();
+    installShellHelpKey(std::filesystem::current_path(), program.settings.MessageTitle);  // F1 from the start form on
+    return Main(program, std::make_unique<DataFolder>(std::filesystem::current_path()));
 }
 
 // ---- The main menu, shown modally. Its "E&xit" ends the process itself; when it returns
 // ---- in any other way, Main ends the process.
-void showMainMenu(Program&)
+void showMainMenu(Program& program)
 {
-    frmMenu menu;
+    frmMenu menu(program);
     menu.showModal();
 }
 

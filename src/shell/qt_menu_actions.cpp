@@ -5,36 +5,37 @@
 #include "refdata/frmWaste.h"
 #include "shell/program.h"
 
+#include <array>
+
 namespace qv {
 
-// Each case returns the forms of one flow, run inside the menu's common frame: the frame
-// has set the flow's markers and hidden the panel; afterwards it closes the record files,
-// clears the markers and shows the panel again. A flow is a function such as
-//     [](frmMenu&) { frmWaste form; form.showModal(); }
+namespace {
+
+// One flow function a built flow. It runs inside the menu's common frame: the frame has
+// set the flow's markers (MenuFlows) and hidden the panel; afterwards it closes the record
+// files, clears the markers and shows the panel again.
+struct FlowFunction {
+    MenuAction action;
+    void (*run)(Program& program, frmMenu& menu);
+};
+
+constexpr std::array BuiltFlows{
+    FlowFunction{MenuAction::MaterialDefaults,
+                 [](Program& program, frmMenu& menu) { runMatDefaultEditor(program, menu.formServices()); }},
+    FlowFunction{MenuAction::MaintainPricing,
+                 [](Program& program, frmMenu& menu) { runPriceEditor(program, menu.formServices()); }},
+    FlowFunction{MenuAction::EditWasteFactors,
+                 [](Program& program, frmMenu& menu) { runWasteEditor(program, menu.formServices()); }},
+};
+
+}  // namespace
+
 MenuFlow menuFlowFor(MenuAction action)
 {
-    switch (action) {
-    case MenuAction::CreateNew: return {};         // estimate entry
-    case MenuAction::EditExisting: return {};      // estimate entry
-    case MenuAction::EditCustomer: return {};      // customer form
-    case MenuAction::CustomerList: return {};      // print driver: "Customer_List"
-    case MenuAction::Worksheets: return {};        // print driver: "Worksheet"
-    case MenuAction::Estimates: return {};         // checklist as the estimate picker
-    case MenuAction::EstimateList: return {};      // print driver: "Est_List"
-    case MenuAction::PrintCustomers: return {};    // print driver: "Customer_List"
-    case MenuAction::CompanyInfo: return {};       // customer form, company mode
-    case MenuAction::MaterialDefaults: return [](frmMenu&) { runMatDefaultEditor(); };
-    case MenuAction::MaintainPricing: return [](frmMenu&) { runPriceEditor(); };
-    case MenuAction::EditWasteFactors: return [](frmMenu&) { runWasteEditor(); };
-    }
+    for (const FlowFunction& flow : BuiltFlows)
+        if (flow.action == action)
+            return flow.run;
     return {};
-}
-
-void closeRecordFiles()
-{
-    Program& program = theProgram();
-    CloseEstimateFiles(program.estimates);
-    CloseCustomerFiles(program.customers);
 }
 
 }  // namespace qv

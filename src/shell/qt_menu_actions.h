@@ -1,5 +1,6 @@
-// The one place where each sub-menu button is wired to the forms of its flow, and the
-// closing of the four record files that ends every flow.
+// The forms of each menu flow: the Qt side of the flows' table (shell/menu_actions.h).
+// The menu's common frame sets and clears the markers, hides and shows the panel and closes
+// the record files around each flow.
 #pragma once
 
 #include "shell/frmMenu.h"
@@ -9,8 +10,5 @@ namespace qv {
 // The flow of a sub-menu button; empty while its forms are not built (the button then
 // does nothing).
 MenuFlow menuFlowFor(MenuAction action);
-
-// Closes estimate.dbr, estimate.ix, customer.db and customer.ix where open.
-void closeRecordFiles();
 
 }  // namespace qv

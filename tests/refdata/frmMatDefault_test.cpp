@@ -41,7 +41,8 @@ protected:
             asked.push_back(text);
             text[1] = answer;
         };
-        auto form = std::make_unique<frmMatDefault>(scratch.folder(), show, "Quorvant Help Notice");
+        auto form = std::make_unique<frmMatDefault>(
+            scratch.folder(), FormServices{.showMessage = show, .messageTitle = "Quorvant Help Notice"});
         if (!form->openLists())
             return nullptr;
         form->load();

@@ -2,7 +2,6 @@
 
 #include "printing/page_capture_printer.h"
 #include "shell/frmCalc.h"
-#include "shell/program.h"
 #include "shell/qt_menu_pictures.h"
 #include "support/refdata_builders.h"
 #include "support/scratch_folder.h"
@@ -41,14 +40,16 @@ protected:
     };
     std::unique_ptr<frmPrices> openForm()
     {
-        frmPrices::Services services{[this](std::string& text) {
-                                         asked.push_back(text);
-                                         if (text.size() > 1)
-                                             text[1] = answer;
-                                     },
-                                     "Quorvant Help Notice", "Quorvant Lumber",
-                                     [this] { return std::make_unique<KeptCapture>(printed); }};
-        auto form = std::make_unique<frmPrices>(scratch.folder(), tables, services);
+        FormServices services{.showMessage =
+                                  [this](std::string& text) {
+                                      asked.push_back(text);
+                                      if (text.size() > 1)
+                                          text[1] = answer;
+                                  },
+                              .messageTitle = "Quorvant Help Notice",
+                              .calcPaste = &calcPaste};
+        frmPrices::Printout printout{"Quorvant Lumber", [this] { return std::make_unique<KeptCapture>(printed); }};
+        auto form = std::make_unique<frmPrices>(scratch.folder(), tables, services, printout);
         if (!form->openList())
             return nullptr;
         form->load();
@@ -56,7 +57,8 @@ protected:
         return form;
     }
     test::ScratchFolder scratch;
-    PriceTables tables;
+    PriceTables tables;  // the program's
+    int calcPaste = 0;
     std::vector<std::string> asked;
     std::vector<PageCapturePrinter::Page> printed;
     char answer = '6';
@@ -82,13 +84,15 @@ TEST_F(FrmPrices, BrowseAndEditAPriceThenSave)
     QTest::mouseClick(form->button("cmdNext"), Qt::LeftButton);
     EXPECT_EQ(form->lblDesc()->text(), "Joist & Hanger");
     EXPECT_EQ(form->txtprices(0)->text(), "9.00");
-    EXPECT_EQ(tables.PriceLevels[1][2], "5.00");
     QTest::mouseClick(form->button("cmdPrev"), Qt::LeftButton);
     QTest::mouseClick(form->button("cmdPrev"), Qt::LeftButton);
     EXPECT_EQ(form->lblDesc()->text(), "Felt 15#") << "Prev on item 1 shows the last";
 
+    EXPECT_EQ(tables.PriceCount, 0) << "the program's list waits for the store";
     QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(tables.PriceCount, 3);
+    EXPECT_EQ(tables.PriceLevels[1][2], "5.00");
     std::vector<test::PriceItemSpec> saved = Items;
     saved[0].prices = {"2.10", "5.00", "0.00", "0.00", "0.00"};
     saved[1].prices = {"9.00", "0.00", "0.00", "0.00", "0.00"};
@@ -110,6 +114,37 @@ TEST_F(FrmPrices, CancelAsksAndNoKeepsEditing)
     answer = '6';
     QTest::mouseClick(form->button("cmdCancel"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(scratch.bytes("qvdata03.db"), fileBytes());
+}
+
+// The program's list as loaded before the editor opened; the editor's edits reach it only
+// through a successful "&Save / Exit".
+TEST_F(FrmPrices, CancelAndAFailedSaveLeaveTheProgramsListAsItWas)
+{
+    ASSERT_TRUE(LoadPriceList(scratch.folder(), tables));
+    const PriceTables before = tables;
+    const auto unchanged = [&] {
+        return tables.PriceLevels == before.PriceLevels && tables.PriceSku == before.PriceSku &&
+               tables.PriceDesc == before.PriceDesc && tables.PricePrintDesc == before.PricePrintDesc &&
+               tables.PriceCount == before.PriceCount && tables.PriceIndex == before.PriceIndex;
+    };
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    form->txtprices(0)->setText("7.77");
+    form->txtInum()->setText("CHANGED");
+    QTest::mouseClick(form->button("cmdNext"), Qt::LeftButton);  // stores the shown item
+    EXPECT_TRUE(unchanged());
+
+    scratch.folder().faults = test::failNth(FileOp::Write, "qvdata03.tmp", 1);
+    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(unchanged()) << "a failed save";
+
+    answer = '6';
+    QTest::mouseClick(form->button("cmdCancel"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(unchanged()) << "Cancel";
     EXPECT_EQ(scratch.bytes("qvdata03.db"), fileBytes());
 }
 
@@ -163,7 +198,6 @@ TEST_F(FrmPrices, PrintAsksThenPrintsTheStoredItemsAndEditingGoesOn)
 
 TEST_F(FrmPrices, CalculatorResultPastesIntoAPriceBoxOnly)
 {
-    theProgram().shell = ShellState{};
     auto form = openForm();
     ASSERT_TRUE(form);
     int opened = 0;
@@ -179,7 +213,7 @@ TEST_F(FrmPrices, CalculatorResultPastesIntoAPriceBoxOnly)
     test::whenModalShown(transfer);
     QTest::keyClick(price, Qt::Key_F2, Qt::AltModifier);
     EXPECT_EQ(price->text(), "8");
-    EXPECT_EQ(theProgram().shell.CalcPaste, 0);
+    EXPECT_EQ(calcPaste, 0);
 
     form->txtInum()->setFocus();
     test::whenModalShown(transfer);
@@ -190,7 +224,6 @@ TEST_F(FrmPrices, CalculatorResultPastesIntoAPriceBoxOnly)
 
 TEST_F(FrmPrices, CalculatorOpenedDuringFindKeepsTheSearchGoing)
 {
-    theProgram().shell = ShellState{};
     auto form = openForm();
     ASSERT_TRUE(form);
     QTest::mouseClick(form->button("cmdFind"), Qt::LeftButton);

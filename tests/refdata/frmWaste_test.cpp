@@ -23,7 +23,8 @@ protected:
     std::unique_ptr<frmWaste> openForm()
     {
         ShowMessage show = [this](std::string& text) { asked.push_back(text); };
-        auto form = std::make_unique<frmWaste>(scratch.folder(), adjustments, show, "Quorvant Help Notice");
+        auto form = std::make_unique<frmWaste>(
+            scratch.folder(), adjustments, FormServices{.showMessage = show, .messageTitle = "Quorvant Help Notice"});
         if (!form->openTable())
             return nullptr;
         form->load();
@@ -121,6 +122,35 @@ TEST_F(FrmWaste, OpensOnTheValuesAMaterialsListLeftLoaded)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->txtWF(0)->text(), "7") << "the load step does not run again";
     EXPECT_EQ(form->lbldisplay()->text(), "1st Floor");
+}
+
+// The program's table, left loaded by a materials list, takes no keystroke: only a store
+// changes it, and Cancel unloads it so the next use reads the file again.
+TEST_F(FrmWaste, TheProgramsTableChangesOnlyByStoreOrCancel)
+{
+    scratch.write("qvdata04.dat", {7, 0});
+    ASSERT_TRUE(ensureAdjustmentsLoaded(scratch.folder(), adjustments));
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    typeInto(form->txtWF(1), "33");
+    QTest::mouseClick(form->button("cmdrestore"), Qt::LeftButton);
+    typeInto(form->txtWF(2), "-4");
+    EXPECT_EQ(adjustments.txtWF[0], "7");
+    EXPECT_EQ(adjustments.txtWF[2], "0");
+
+    scratch.folder().faults = test::failNth(FileOp::Rename, "qvdata04.tmp", 1);
+    QTest::mouseClick(form->button("cmdStore"), Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(adjustments.Loaded) << "a failed store";
+    EXPECT_EQ(adjustments.txtWF[0], "7");
+    EXPECT_EQ(adjustments.txtWF[2], "0");
+
+    QTest::mouseClick(form->button("cmdStore"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(adjustments.Loaded) << "stored: the next use reads the new file";
+    ASSERT_TRUE(ensureAdjustmentsLoaded(scratch.folder(), adjustments));
+    EXPECT_EQ(adjustments.txtWF[0], "0");
+    EXPECT_EQ(adjustments.txtWF[2], "-4");
 }
 
 TEST_F(FrmWaste, FailedStoreSaysSoAndStaysOpen)

@@ -3,8 +3,6 @@
 #include "shell/frmCalc.h"
 
 #include "shell/frmMbox.h"
-#include "shell/frmMenu.h"
-#include "shell/program.h"
 #include "shell/qt_key_helpers.h"
 #include "support/ui_form_driver.h"
 
@@ -19,6 +17,8 @@
 namespace qv {
 namespace {
 
+const FormServices Services{.showMessage = messageForm(), .messageTitle = "Quorvant Help Notice"};
+
 struct ShownCalculator {
     std::vector<std::string> requests;
     ScopedMessageAnswers answers{[this](const std::string& request) {
@@ -27,7 +27,7 @@ struct ShownCalculator {
     }};
     frmCalc form;
 
-    explicit ShownCalculator(char decimalChar = '.') : form(decimalChar)
+    explicit ShownCalculator(char decimalChar = '.') : form(messageForm(), "Quorvant Help Notice", decimalChar)
     {
         form.load();
         if (!test::showActive(form))
@@ -136,7 +136,7 @@ QString runFor(QWidget* control, int paste, const std::function<void(frmCalc&)>&
             leave(*calculator);
         }
     });
-    RunCalculator(control, paste);
+    RunCalculator(control, paste, Services);
     EXPECT_TRUE(shown);
     if (auto* box = qobject_cast<QLineEdit*>(control))
         return box->text();
@@ -197,18 +197,23 @@ TEST(frmCalc, EveryOpeningStartsFromZero)
             calculator->cmdleave(0)->click();
         }
     });
-    RunCalculator(&box, 1);
+    RunCalculator(&box, 1, Services);
     EXPECT_EQ("0/0", display);
 }
 
 TEST(frmCalc, AltF2AndTheRightClickOpenItForTheField)
 {
-    theProgram().shell = ShellState{};
-    theProgram().shell.CalcPaste = 1;
+    int calcPaste = 1;
+    std::string statusLine;
+    FormServices services = Services;
+    services.calcPaste = &calcPaste;
+    services.showStatus = [&statusLine](std::string_view text, int mode) {
+        statusLine = std::to_string(mode) + ":" + std::string(text);
+    };
     QWidget window;
     auto* field = new QLineEdit("3", &window);
-    openCalculatorOnCalcKey(field);
-    openCalculatorOnRightClick(field);
+    openCalculatorOnCalcKey(field, services);
+    openCalculatorOnRightClick(field, services);
     ASSERT_TRUE(test::showActive(window));
     field->setFocus();
 
@@ -224,8 +229,7 @@ TEST(frmCalc, AltF2AndTheRightClickOpenItForTheField)
     QTest::keyClick(field, Qt::Key_F2, Qt::AltModifier);
     EXPECT_EQ(1, opened);
     EXPECT_EQ("8", field->text().toStdString());
-    const std::string calculatorHelp = "F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit";
-    EXPECT_EQ(calculatorHelp, theProgram().shell.StatusLine.substr(0, calculatorHelp.size()));
+    EXPECT_EQ("0: F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", statusLine);
 
     QTest::keyClick(field, Qt::Key_F2);  // F2 alone does nothing
     QTest::keyClick(field, Qt::Key_F3, Qt::AltModifier);

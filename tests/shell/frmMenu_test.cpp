@@ -7,6 +7,8 @@
 #include "shell/program.h"
 #include "shell/qt_main.h"
 #include "shell/status_line.h"
+#include "refdata/frmMatDefault.h"
+#include "support/refdata_builders.h"
 #include "support/scratch_folder.h"
 #include "support/ui_form_driver.h"
 #include "ui/colours.h"
@@ -30,7 +32,11 @@ const std::string KeysHelp = "or TAB To Move; ENTER=Execute F1=Help ALT+F2=Calcu
 // The status label shows the key help trimmed: keyHelp(" N,E,X ") shows as "N,E,X or ...".
 std::string keyHelp(const std::string& letters) { return letters.substr(1) + KeysHelp; }
 
-// A fresh program state and a menu shown and active, as Main shows it.
+// A flow source for buttons that do nothing.
+MenuFlow noFlow(MenuAction) { return {}; }
+
+// A fresh program state and a menu shown and active, as Main shows it; folder, when given,
+// is the working folder.
 struct ShownMenu {
     std::vector<MenuAction> flowsRun;
     std::vector<std::string> requests;
@@ -40,14 +46,15 @@ struct ShownMenu {
         return answer;
     }};
     bool ended = false;
-    frmMenu menu;
+    Program program;
+    frmMenu menu{program};
 
-    ShownMenu()
+    explicit ShownMenu(std::unique_ptr<DataFolder> folder = nullptr)
     {
-        theProgram().shell = ShellState{};
+        program.folder = std::move(folder);
         // Every flow is built here: it records itself.
         menu.setFlowSource([this](MenuAction action) -> MenuFlow {
-            return [this, action](frmMenu&) { flowsRun.push_back(action); };
+            return [this, action](Program&, frmMenu&) { flowsRun.push_back(action); };
         });
         menu.setEndProgram([this] { ended = true; });
         // The focus follows the mouse: keep the pointer left by earlier tests off the buttons.
@@ -192,7 +199,7 @@ TEST(frmMenu, EditWasteFactorsHasNoLetter)
 TEST(frmMenu, MovingWithinAPanelKeepsTheKeyHelpUntilAClick)
 {
     ShownMenu shown;
-    ShowStatus("something else", 0);
+    shown.menu.showStatus("something else", 0);
     shown.key(Qt::Key_Tab);
     EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Main, 1));
     EXPECT_EQ("something else", shown.status());
@@ -216,15 +223,15 @@ TEST(frmMenu, ExitAsksAndEndsOnYes)
     shown.key(Qt::Key_Return);
     EXPECT_EQ(2u, shown.requests.size());
     EXPECT_TRUE(shown.ended);
-    EXPECT_EQ('6', theProgram().MessageText[1]);
-    EXPECT_FALSE(theProgram().customers.CustDbFile.isOpen());
-    EXPECT_FALSE(theProgram().estimates.EstIxFile.isOpen());
+    EXPECT_EQ('6', shown.program.MessageText[1]);
+    EXPECT_FALSE(shown.program.customers.CustDbFile.isOpen());
+    EXPECT_FALSE(shown.program.estimates.EstIxFile.isOpen());
 }
 
 TEST(frmMenu, ExitAnsweredNoLeavesTheStatusLineAsItWas)
 {
     ShownMenu shown;
-    ShowStatus("something else", 0);
+    shown.menu.showStatus("something else", 0);
     shown.key(Qt::Key_Escape);
     ASSERT_EQ(1u, shown.requests.size());
     EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Main, 4));
@@ -252,11 +259,11 @@ TEST(frmMenu, FlowRunsInsideTheCommonFrame)
     bool panelHidden = false;
     std::string tagDuringFlow;
     shown.menu.setFlowSource([&](MenuAction action) -> MenuFlow {
-        return [&, action](frmMenu& menu) {
+        return [&, action](Program& program, frmMenu& menu) {
             shown.flowsRun.push_back(action);
             panelHidden = !menu.panelBox(MenuPanel::Print)->isVisible() && !menu.pctShadow()->isVisible() &&
                           !menu.Label1()->isVisible() && menu.lblMessage()->isVisible();
-            tagDuringFlow = theProgram().shell.pctPrintMenuTag + "/" + theProgram().shell.pctEstMenuTag;
+            tagDuringFlow = program.shell.pctPrintMenuTag + "/" + program.shell.pctEstMenuTag;
         };
     });
     shown.open(MenuPanel::Print);
@@ -269,11 +276,11 @@ TEST(frmMenu, FlowRunsInsideTheCommonFrame)
     EXPECT_TRUE(shown.menu.pctShadow()->isVisible());
     EXPECT_TRUE(shown.menu.Label1()->isVisible());
     EXPECT_EQ("Print Menu ", ui::toLatin1(shown.menu.Label1()->text()));
-    EXPECT_EQ("", theProgram().shell.pctEstMenuTag);
-    EXPECT_EQ("Estimate", theProgram().shell.pctPrintMenuTag);
+    EXPECT_EQ("", shown.program.shell.pctEstMenuTag);
+    EXPECT_EQ("Estimate", shown.program.shell.pctPrintMenuTag);
     EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Print, 1));
     shown.key(Qt::Key_Escape);
-    EXPECT_EQ("", theProgram().shell.pctPrintMenuTag);
+    EXPECT_EQ("", shown.program.shell.pctPrintMenuTag);
 }
 
 TEST(frmMenu, UtilityFlowClearsTheStatusLineFirst)
@@ -281,7 +288,7 @@ TEST(frmMenu, UtilityFlowClearsTheStatusLineFirst)
     ShownMenu shown;
     std::string statusDuringFlow = "unset";
     shown.menu.setFlowSource([&](MenuAction) -> MenuFlow {
-        return [&](frmMenu& menu) { statusDuringFlow = ui::toLatin1(menu.lblMessage()->text()); };
+        return [&](Program&, frmMenu& menu) { statusDuringFlow = ui::toLatin1(menu.lblMessage()->text()); };
     });
     shown.open(MenuPanel::Utility);
     shown.typeChar('m');
@@ -293,12 +300,55 @@ TEST(frmMenu, UtilityFlowClearsTheStatusLineFirst)
 TEST(frmMenu, ButtonOfAFlowNotBuiltDoesNothing)
 {
     ShownMenu shown;
-    shown.menu.setFlowSource({});  // the program's own wiring
+    shown.menu.setFlowSource(noFlow);
     shown.open(MenuPanel::Customer);
     shown.key(Qt::Key_Return);  // "&Edit Customer"
     EXPECT_TRUE(shown.onlyVisible(MenuPanel::Customer));
-    EXPECT_EQ("", theProgram().shell.pctCustMenuTag);
+    EXPECT_EQ("", shown.program.shell.pctCustMenuTag);
     EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Customer, 0));
+}
+
+TEST(frmMenu, TheProgramsFlowsWorkOnTheMenusProgram)
+{
+    test::ScratchFolder scratch;
+    ShownMenu shown(std::make_unique<DataFolder>(scratch.path()));
+    shown.menu.setFlowSource({});  // the program's own flows
+    shown.open(MenuPanel::Utility);
+    shown.typeChar('m');
+    shown.key(Qt::Key_Return);  // "&Maintain Pricing" in a folder without a price list
+    EXPECT_EQ(std::vector<std::string>{"0 The price list file qvdata03.db was not found.|Quorvant Help Notice"},
+              shown.requests);
+    EXPECT_TRUE(shown.onlyVisible(MenuPanel::Utility));
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Utility, 2));
+}
+
+// After a flow's forms have closed the menu takes the keyboard back itself: nothing else
+// activates it on a desktop without a window manager, nor on the offscreen platform.
+TEST(frmMenu, AfterAFlowTheMenuIsActiveAndTakesTheKeys)
+{
+    test::ScratchFolder scratch;
+    scratch.write("QVdata01.idx", test::specLineFile({{"Framing Grade: ", "C:00"}}));
+    scratch.write("QVdata02.idx", test::pickListFile({{0, "#2 SYP", -1}}));
+    ShownMenu shown(std::make_unique<DataFolder>(scratch.path()));
+    shown.menu.setFlowSource({});
+    shown.answer = MessageButton::Yes;  // "Cancel ... ?"
+    bool editorShown = false;
+    test::whenModalShown([&](QWidget* form) {
+        editorShown = qobject_cast<frmMatDefault*>(form) != nullptr;
+        if (form)
+            QTest::keyClick(form, Qt::Key_Escape);
+    });
+    shown.open(MenuPanel::Utility);
+    shown.typeChar('l');
+    shown.key(Qt::Key_Return);  // "Materia&l Defaults", cancelled
+    ASSERT_TRUE(editorShown);
+    ASSERT_EQ(1u, shown.requests.size());
+    // QTRY_ macros would end a GoogleTest test silently: wait with qWaitFor.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &shown.menu; }, 2000));
+    ASSERT_EQ(shown.focused(), shown.button(MenuPanel::Utility, 1));
+    QTest::keyClicks(shown.focused(), "m");
+    EXPECT_EQ(shown.focused(), shown.button(MenuPanel::Utility, 2));
+    EXPECT_EQ(keyHelp(" I,L,M,X "), shown.status());
 }
 
 TEST(frmMenu, ClockShowsDateAndTwelveHourTime)
@@ -342,7 +392,7 @@ TEST(frmMenu, FrameLightsWithTheFocusAndIdlesAfterAClick)
 TEST(frmMenu, ClickOnAFocusedButtonLeavesItsFrameIdleUntilItsFocusReturns)
 {
     ShownMenu shown;
-    shown.menu.setFlowSource({});  // "&Edit Customer" does nothing yet: the focus stays
+    shown.menu.setFlowSource(noFlow);  // "&Edit Customer" does nothing: the focus stays
     shown.open(MenuPanel::Customer);
     QPushButton* editCustomer = shown.button(MenuPanel::Customer, 0);
     QLabel* frame = shown.menu.menuFrame(MenuPanel::Customer, 0);
@@ -374,13 +424,13 @@ TEST(frmMenu, MouseOverAButtonGivesItTheFocus)
 TEST(frmMenu, StatusLineModesReachTheLabel)
 {
     ShownMenu shown;
-    ShowStatus("Printing", 0);
-    ShowStatus("Page 2", 2);
+    shown.menu.showStatus("Printing", 0);
+    shown.menu.showStatus("Page 2", 2);
     const std::string sep(1, StatusSeparator);
     const std::string line = "Printing" + std::string(57, ' ') + sep + "Page 2" + std::string(8, ' ');
     EXPECT_EQ(line, shown.status());
     EXPECT_EQ(0xB3, shown.menu.lblMessage()->text().at(65).unicode());  // code 179 as Latin-1
-    ShowStatus("", 0);
+    shown.menu.showStatus("", 0);
     EXPECT_EQ("", shown.status());
 }
 
@@ -408,19 +458,16 @@ TEST(frmMenu, AltF2OpensTheCalculatorExceptOnTheUtilityPanel)
 TEST(frmMenu, F1SaysPlainlyWhenTheHelpFileIsMissing)
 {
     test::ScratchFolder scratch;
-    theProgram().folder = std::make_unique<DataFolder>(scratch.path());
-    ShownMenu shown;
+    ShownMenu shown(std::make_unique<DataFolder>(scratch.path()));
     shown.key(Qt::Key_F1);
     ASSERT_EQ(1u, shown.requests.size());
     EXPECT_EQ("0 The help file estimate.hlp is missing from the working folder.|Quorvant Help Notice",
               shown.requests[0]);
-    theProgram().folder.reset();
 }
 
 TEST(frmMenu, F1ShowsTheTopicOfThePanel)
 {
-    theProgram().folder = std::make_unique<DataFolder>(QV_DIST_DIR);
-    ShownMenu shown;
+    ShownMenu shown(std::make_unique<DataFolder>(QV_DIST_DIR));
     shown.open(MenuPanel::Print);
     QString title;
     test::whenModalShown([&](QWidget* form) {
@@ -432,7 +479,6 @@ TEST(frmMenu, F1ShowsTheTopicOfThePanel)
     shown.key(Qt::Key_F1);
     EXPECT_EQ("Print Menu", title);
     EXPECT_TRUE(shown.requests.empty());
-    theProgram().folder.reset();
 }
 
 TEST(frmMenu, PrinterSetupDialogCancelledChangesNothing)
@@ -453,7 +499,7 @@ TEST(frmMenu, PrinterSetupDialogCancelledChangesNothing)
 TEST(frmMenu, StartFormHandsOverToTheRunningMenuAndExitEndsMain)
 {
     test::ScratchFolder scratch;
-    theProgram().shell = ShellState{};
+    Program program;
     std::vector<std::string> asked;
     ScopedMessageAnswers answers([&](const std::string& request) {
         asked.push_back(request);
@@ -476,11 +522,11 @@ TEST(frmMenu, StartFormHandsOverToTheRunningMenuAndExitEndsMain)
         });
         start->click();
     });
-    EXPECT_EQ(0, Main(theProgram(), std::make_unique<DataFolder>(scratch.path())));
+    EXPECT_EQ(0, Main(program, std::make_unique<DataFolder>(scratch.path())));
     EXPECT_EQ(10, clock.size());
     EXPECT_EQ(std::vector<std::string>{"2 Leave QUORVANT Program ? |End Program"}, asked);
-    EXPECT_EQ(nullptr, frmMenu::instance());
-    theProgram().folder.reset();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_EQ(nullptr, qobject_cast<frmMenu*>(window)) << "the menu is gone";
 }
 
 }  // namespace
