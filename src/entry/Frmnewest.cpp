@@ -54,7 +54,7 @@ constexpr std::string_view KeyHelp = " TAB or SHIFT+TAB To Move; ENTER=Execute F
 
 }  // namespace
 
-Frmnewest::Frmnewest(EstimateRecord& estimate, ScreenEntries& screens, int& skipEstimateSave, int& calcPaste,
+Frmnewest::Frmnewest(EstimateRecord& estimate, SpecScreens& screens, int& skipEstimateSave, int& calcPaste,
                      const ColourSettings& colours, StatusWriter showStatus, QWidget* parent)
     : ui::Form(parent),
       estimate_(estimate),

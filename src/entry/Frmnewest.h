@@ -27,7 +27,7 @@ class Frmnewest : public ui::Form {
     Q_OBJECT
 public:
     // OK writes the screens' entries and estimate.Specs.EaveFeet; Cancel sets skipEstimateSave.
-    Frmnewest(EstimateRecord& estimate, ScreenEntries& screens, int& skipEstimateSave, int& calcPaste,
+    Frmnewest(EstimateRecord& estimate, SpecScreens& screens, int& skipEstimateSave, int& calcPaste,
               const ColourSettings& colours, StatusWriter showStatus, QWidget* parent = nullptr);
     ~Frmnewest() override;
 
@@ -51,7 +51,7 @@ private:
     void cmdCANCEL_Click();
 
     EstimateRecord& estimate_;
-    ScreenEntries& screens_;
+    SpecScreens& screens_;
     int& skipEstimateSave_;
     int& calcPaste_;
     ColourSettings colours_;

@@ -190,7 +190,7 @@ void fill(QComboBox* list, const auto& captions)
 
 }  // namespace
 
-frmROOF::frmROOF(EstimateRecord& estimate, ScreenEntries& screens, ShowMessage showMessage, std::string messageTitle,
+frmROOF::frmROOF(EstimateRecord& estimate, SpecScreens& screens, ShowMessage showMessage, std::string messageTitle,
                  QWidget* parent)
     : ui::Form(parent),
       estimate_(estimate),

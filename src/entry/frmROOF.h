@@ -28,7 +28,7 @@ class frmROOF : public ui::Form {
 public:
     // Edits estimate in place (joists, roof sections); the roof area and the change marker
     // go to the screens.
-    frmROOF(EstimateRecord& estimate, ScreenEntries& screens, ShowMessage showMessage, std::string messageTitle,
+    frmROOF(EstimateRecord& estimate, SpecScreens& screens, ShowMessage showMessage, std::string messageTitle,
             QWidget* parent = nullptr);
     ~frmROOF() override;
 
@@ -53,7 +53,7 @@ private:
     void showPanel(RoofPanel panel);
 
     EstimateRecord& estimate_;
-    ScreenEntries& screens_;
+    SpecScreens& screens_;
     ShowMessage showMessage_;
     std::string messageTitle_;
     std::unique_ptr<RoofTakeoff> takeoff_;

@@ -184,7 +184,7 @@ PreliminaryInputs PreliminaryMeasurements::inputs() const
     return in;
 }
 
-PreliminaryOkOutcome PreliminaryMeasurements::ok(ScreenEntries& screens, EstimateRecord& estimate)
+PreliminaryOkOutcome PreliminaryMeasurements::ok(SpecScreens& screens, EstimateRecord& estimate)
 {
     for (int k = 0; k < PreliminaryRowCount; ++k)
         if (rows_[static_cast<std::size_t>(k)].enabled && !isValid(k))
@@ -193,7 +193,9 @@ PreliminaryOkOutcome PreliminaryMeasurements::ok(ScreenEntries& screens, Estimat
     const PreliminaryInputs in = inputs();
     const PreliminaryResults out = ComputePreliminaryResults(in);
     estimate.Specs.EaveFeet = out.eaveFeet;
-    screens.selectListEntry(PreliminaryTargets::OverhangList, out.overhangClass);
+    // The screens are hidden yet: their handlers set no marker and run no line rule.
+    const SpecScreens::Batch batch(screens);
+    screens.setSelection(PreliminaryTargets::OverhangList, out.overhangClass);
     screens.setBoxText(PreliminaryTargets::FasciaBox, wholeText(static_cast<double>(out.fascia)));
     screens.setBoxText(PreliminaryTargets::RoofAreaBox, wholeText(static_cast<double>(out.roof)));
     screens.setBoxText(PreliminaryTargets::HeatedAreaBox, wholeText(in.heated));

@@ -1,10 +1,10 @@
 // The preliminary roof and gable measurements of a new estimate: the nine rows and their
 // captions from the plan type, box 8's gable prompting, when OK is enabled, and OK's results
-// written on the specification screens and into EaveFeet. Frmnewest shows it; no window here.
+// written on the specification screens' state and into EaveFeet. Frmnewest shows it; no window here.
 #pragma once
 
 #include "base/key_filter.h"
-#include "entry/screen_entries.h"
+#include "entry/spec_screens.h"
 #include "records/estimate_record.h"
 
 #include <array>
@@ -84,7 +84,7 @@ public:
 
     // Refuses with the first enabled invalid box; otherwise writes every result, clears the
     // gable list and answers written.
-    PreliminaryOkOutcome ok(ScreenEntries& screens, EstimateRecord& estimate);
+    PreliminaryOkOutcome ok(SpecScreens& screens, EstimateRecord& estimate);
     // The inputs as OK reads them; valid boxes only.
     PreliminaryInputs inputs() const;
 

@@ -45,7 +45,7 @@ int lastCodeOf(int code, std::size_t listSize) { return std::min(code, static_ca
 
 }  // namespace
 
-RoofTakeoff::RoofTakeoff(EstimateRecord& estimate, ScreenEntries& screens, ShowMessage showMessage,
+RoofTakeoff::RoofTakeoff(EstimateRecord& estimate, SpecScreens& screens, ShowMessage showMessage,
                          std::string messageTitle)
     : estimate_(estimate), screens_(screens), showMessage_(std::move(showMessage)), messageTitle_(std::move(messageTitle))
 {
@@ -67,7 +67,7 @@ void RoofTakeoff::setJoistText(JoistColumn column, int k, std::string text)
     if (box == text)
         return;
     box = std::move(text);
-    screens_.setChangeMarker("M");
+    markChanged();
 }
 
 void RoofTakeoff::leaveJoistBox(JoistColumn column, int k)
@@ -148,7 +148,7 @@ void RoofTakeoff::setLength(RoofLengthBox box, std::string text)
     if (shown == text)
         return;
     shown = std::move(text);
-    screens_.setChangeMarker("M");
+    markChanged();
 }
 
 void RoofTakeoff::setLengthText(RoofLengthBox box, std::string text)
@@ -179,7 +179,7 @@ void RoofTakeoff::setRoofType(int k)
         return;
     view_.chosenRoofType = k;
     view_.drawing = k;
-    screens_.setChangeMarker("M");
+    markChanged();
 }
 
 void RoofTakeoff::chooseRoofType(int k)
@@ -187,7 +187,7 @@ void RoofTakeoff::chooseRoofType(int k)
     focus_.reset();
     view_.chosenRoofType = k;
     view_.drawing = k;
-    screens_.setChangeMarker("M");
+    markChanged();
 }
 
 void RoofTakeoff::pickGrade(int index)
@@ -416,12 +416,15 @@ void RoofTakeoff::done()
         return;
     StoreRoofSection();
     const float total = totalArea();
-    const auto entered = static_cast<float>(leadingNumber(screens_.boxText(RoofAreaBox)));
+    const auto entered = static_cast<float>(leadingNumber(screens_.box(RoofAreaBox).text));
     // Written whole: a total of six digits must not reach the screens cut to five.
     if (total != entered && ask(std::string(TransferQuestion)))
         screens_.setBoxText(RoofAreaBox, std::to_string(static_cast<std::int64_t>(total)));
     view_.panel = RoofPanel::Closed;
 }
+
+// The screens' change marker, the Tag of Label1.
+void RoofTakeoff::markChanged() { screens_.ChangeMarker = "M"; }
 
 void RoofTakeoff::notice(const std::string& text)
 {

@@ -5,7 +5,7 @@
 
 #include "base/message_text.h"
 #include "entry/roof_sections.h"
-#include "entry/screen_entries.h"
+#include "entry/spec_screens.h"
 #include "records/estimate_record.h"
 
 #include <array>
@@ -49,7 +49,7 @@ struct RoofTakeoffView {
 class RoofTakeoff {
 public:
     // The form's Load: lists at their first selections, the joist boxes from the estimate.
-    RoofTakeoff(EstimateRecord& estimate, ScreenEntries& screens, ShowMessage showMessage, std::string messageTitle);
+    RoofTakeoff(EstimateRecord& estimate, SpecScreens& screens, ShowMessage showMessage, std::string messageTitle);
 
     const RoofTakeoffView& view() const { return view_; }
     // The focus the last call asks for (cleared by each call).
@@ -88,9 +88,10 @@ private:
     float totalArea() const;
     void notice(const std::string& text);
     bool ask(const std::string& messageText);
+    void markChanged();
 
     EstimateRecord& estimate_;
-    ScreenEntries& screens_;
+    SpecScreens& screens_;
     ShowMessage showMessage_;
     std::string messageTitle_;
     RoofTakeoffView view_;

@@ -43,7 +43,7 @@ protected:
     void TearDown() override { ui::installCalculatorOpener({}); }
 
     EstimateRecord estimate;
-    test::RecordedScreens screens;
+    test::TestScreens screens;
     int skipEstimateSave = 0;
     int calcPaste = 0;
     ColourSettings colours;
@@ -109,7 +109,7 @@ TEST_F(FrmnewestTest, TabThroughTheGablePromptsThenOk)
 
     QTest::keyClick(form->cmdOK(), Qt::Key_Return);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(screens.writes, (Writes{"list 33 = 1", "box 46 = 189", "box 47 = 1963", "box 25 = 1500", "box 34 = 0",
+    EXPECT_EQ(test::preliminaryEntries(screens), (Writes{"list 33 = 1", "box 46 = 189", "box 47 = 1963", "box 25 = 1500", "box 34 = 0",
                                       "box 36 = 0", "tag 36 = 0", "box 51 = 185"}));
     EXPECT_EQ(estimate.Specs.EaveFeet, 100);
     EXPECT_EQ(skipEstimateSave, 0);
@@ -125,7 +125,7 @@ TEST_F(FrmnewestTest, OkGivesTheFocusToAPastedNegativeAndWritesNothing)
     QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
     EXPECT_TRUE(form->isVisible());
     QTRY_VERIFY(form->txtfootage(5)->hasFocus());
-    EXPECT_TRUE(screens.writes.empty());
+    EXPECT_EQ(test::preliminaryEntries(screens), test::preliminaryEntries(test::TestScreens{}));
     EXPECT_EQ(estimate.Specs.EaveFeet, 0);
 }
 
@@ -136,7 +136,7 @@ TEST_F(FrmnewestTest, EscCancelsAndWritesNothing)
     QTest::keyClick(form->txtfootage(0), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(skipEstimateSave, -1);
-    EXPECT_TRUE(screens.writes.empty());
+    EXPECT_EQ(test::preliminaryEntries(screens), test::preliminaryEntries(test::TestScreens{}));
 }
 
 TEST_F(FrmnewestTest, DoubleClickOnPitchOrOverhangShowsTheViewer)

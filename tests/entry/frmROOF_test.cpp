@@ -41,7 +41,7 @@ protected:
     }
 
     EstimateRecord estimate;
-    test::RecordedScreens screens;
+    test::TestScreens screens;
     test::ScriptedMessages messages;
 };
 
@@ -58,7 +58,7 @@ TEST_F(FrmROOFTest, OpensOnTheJoistPanelAloneAndTabStaysInIt)
     EXPECT_EQ(find<QLineEdit>(*form, "txtTWOxSIX", 0)->text(), "120");
     EXPECT_EQ(find<QLineEdit>(*form, "txtTWOxSIX", 4)->text(), "40");
     EXPECT_EQ(find<QLineEdit>(*form, "txtTWOxEIGHT", 0)->text(), "");
-    EXPECT_EQ(screens.marker, "M");
+    EXPECT_EQ(screens.ChangeMarker, "M");
     ASSERT_TRUE(find(*form, "txtTWOxSIX", 0)->hasFocus());
 
     QWidget* pctSection = find(*form, "pctSection");

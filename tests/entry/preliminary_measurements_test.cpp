@@ -77,13 +77,13 @@ TEST(PreliminaryMeasurements, WorkedExampleWritesEveryResultAndTheEaves)
     typeGables(form, {"2", "30", "24"});
     EXPECT_TRUE(form.okEnabled()) << "disabled rows 1 to 3 need no entry";
 
-    test::RecordedScreens screens;
+    test::TestScreens screens;
     EstimateRecord estimate;
     const PreliminaryOkOutcome outcome = form.ok(screens, estimate);
     EXPECT_TRUE(outcome.written);
     // Fascia 2 x sqrt(20^2 + 40^2) + 100 = 189.44; roof area 1710.5 + 252.6 + 0.5 = 1963.6;
     // gables 112.5 + 72 + 0.5 = 185.
-    EXPECT_EQ(screens.writes, (Writes{"list 33 = 1", "box 46 = 189", "box 47 = 1963", "box 25 = 1500", "box 34 = 0",
+    EXPECT_EQ(test::preliminaryEntries(screens), (Writes{"list 33 = 1", "box 46 = 189", "box 47 = 1963", "box 25 = 1500", "box 34 = 0",
                                       "box 36 = 0", "tag 36 = 0", "box 51 = 185"}));
     EXPECT_EQ(estimate.Specs.EaveFeet, 100);
     EXPECT_TRUE(form.GableSpans().empty()) << "the list is cleared after OK";
@@ -156,10 +156,10 @@ TEST(PreliminaryMeasurements, ResultsOfWholePlans)
         typeRows(form, c.rows);
         typeGables(form, c.gables);
         EXPECT_TRUE(form.okEnabled());
-        test::RecordedScreens screens;
+        test::TestScreens screens;
         EstimateRecord estimate;
         EXPECT_TRUE(form.ok(screens, estimate).written);
-        EXPECT_EQ(screens.writes, c.writes);
+        EXPECT_EQ(test::preliminaryEntries(screens), c.writes);
         EXPECT_EQ(estimate.Specs.EaveFeet, c.eaveFeet);
     }
 }
@@ -173,19 +173,19 @@ TEST(PreliminaryMeasurements, OkRefusesABoxThatIsNotAWholeNumber)
         typeRows(form, {{0, "1500"}, {4, "6"}, {5, "100"}, {6, "80"}, {7, "16"}});
         typeGables(form, {"0"});
         form.setText(0, text);
-        test::RecordedScreens screens;
+        test::TestScreens screens;
         EstimateRecord estimate;
         estimate.Specs.EaveFeet = 7;
         const PreliminaryOkOutcome outcome = form.ok(screens, estimate);
         EXPECT_FALSE(outcome.written);
         EXPECT_EQ(outcome.focusRow, 0);
-        EXPECT_TRUE(screens.writes.empty());
+        EXPECT_EQ(test::preliminaryEntries(screens), test::preliminaryEntries(test::TestScreens{}));
         EXPECT_EQ(estimate.Specs.EaveFeet, 7);
     }
     // Blanks around digits are no fault; the first invalid box of several takes the focus.
     PreliminaryMeasurements form(CrawlSpace);
     typeRows(form, {{0, " 1500 "}, {4, "6"}, {5, "1.5"}, {6, "-80"}, {7, "16"}});
-    test::RecordedScreens screens;
+    test::TestScreens screens;
     EstimateRecord estimate;
     EXPECT_EQ(form.ok(screens, estimate).focusRow, 5);
 }
@@ -257,10 +257,10 @@ TEST(GablePrompting, AFewerCountOffersTheSpansTypedBeforeAndCountsOnlyThose)
     form.gotFocus(GableRow);
     EXPECT_EQ(form.row(GableRow).text, "");
     expectSteps(form, {{"2", GableRow, prompt(2), "30"}, {"30", GableRow, prompt(1), "24"}, {"24", {}, prompt(1), "24"}});
-    test::RecordedScreens screens;
+    test::TestScreens screens;
     EstimateRecord estimate;
     ASSERT_TRUE(form.ok(screens, estimate).written);
-    EXPECT_EQ(screens.boxes[51], "185") << "gables 1 and 2 only";
+    EXPECT_EQ(screens.box(51).text, "185") << "gables 1 and 2 only";
 }
 
 TEST(GablePrompting, NoGablesThenBackThroughAButtonAsksTheNumberAgain)

@@ -17,7 +17,7 @@ const std::string Title = "Quorvant Help Notice";
 // A takeoff over a record, with the screens and messages recorded.
 struct Takeoff {
     EstimateRecord estimate;
-    test::RecordedScreens screens;
+    test::TestScreens screens;
     test::ScriptedMessages messages;
     std::unique_ptr<RoofTakeoff> takeoff;
 
@@ -70,13 +70,13 @@ TEST(RoofTakeoffJoists, OpeningShowsTheFootagesAndMarksTheEstimateChanged)
     EXPECT_EQ(t.view().panel, RoofPanel::Joists);
     EXPECT_EQ(t.view().txtTWOxSIX, (std::array<std::string, 5>{"120", "", "", "", "40"}));
     EXPECT_EQ(t.view().txtTWOxEIGHT, (std::array<std::string, 5>{}));
-    EXPECT_EQ(t.screens.marker, "M");
+    EXPECT_EQ(t.screens.ChangeMarker, "M");
     EXPECT_EQ(t.view().cboPitchTag, "LOAD");
     EXPECT_EQ(t.view().CurrentRoofSection, 0);
     EXPECT_EQ(t->focusRequest(), (RoofFocus{"txtTWOxSIX", 0}));
 
     Takeoff none;
-    EXPECT_EQ(none.screens.marker, "") << "nothing filled, nothing changed";
+    EXPECT_EQ(none.screens.ChangeMarker, "") << "nothing filled, nothing changed";
 }
 
 TEST(RoofTakeoffJoists, LeavingATwoBySixBoxRoundsItUp)
@@ -158,7 +158,7 @@ TEST(RoofTakeoffJoists, CancelLeavesBothArraysAndTheSections)
     t->joistCancel();
     EXPECT_EQ(t.view().panel, RoofPanel::Closed);
     EXPECT_EQ(t.estimate, before);
-    EXPECT_EQ(t.screens.marker, "M") << "the load's mark stays";
+    EXPECT_EQ(t.screens.ChangeMarker, "M") << "the load's mark stays";
 }
 
 TEST(RoofTakeoffSections, DoneOnTheJoistsShowsSectionOneOfThree)
@@ -174,7 +174,7 @@ TEST(RoofTakeoffSections, DoneOnTheJoistsShowsSectionOneOfThree)
     EXPECT_EQ(v.txtSection, "40.");
     EXPECT_EQ(v.txtloadwall, "");
     EXPECT_EQ((std::array<int, 3>{v.cboRFType, v.cboPitch, v.cboRafter}), (std::array<int, 3>{2, 5, 3}));
-    EXPECT_EQ(t.screens.marker, "M") << "showing a section marks the estimate changed";
+    EXPECT_EQ(t.screens.ChangeMarker, "M") << "showing a section marks the estimate changed";
     EXPECT_EQ(t.element(1), (Bytes10{3, 2, 5, 3, 0xE0, 0x01, 0xA8, 0x00, 0, 0})) << "showing stores nothing";
 }
 
@@ -391,7 +391,7 @@ TEST(RoofTakeoffSections, DoneTransfersADifferingTotal)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Takeoff t(withSections(c.sections));
-        t.screens.boxes[47] = c.entered;
+        t.screens.setBoxText(47, c.entered);
         t.messages.answers.assign(c.answers.begin(), c.answers.end());
         t->joistDone();
         t->done();
@@ -399,16 +399,16 @@ TEST(RoofTakeoffSections, DoneTransfersADifferingTotal)
         if (c.questions) {
             EXPECT_EQ(t.messages.shown[0], "2 Transfer Square Footage of Roof Area to Data Entry Screen?|UPDATE ROOF AREA?");
         }
-        EXPECT_EQ(t.screens.boxes[47], c.after);
+        EXPECT_EQ(t.screens.box(47).text, c.after);
         EXPECT_EQ(t.view().panel, RoofPanel::Closed);
     }
     ASSERT_GT(total, 99999);
     Takeoff t(withSections({large}));
-    t.screens.boxes[47] = "1963";
+    t.screens.setBoxText(47, "1963");
     t.messages.answers = {MessageAnswer::Yes};
     t->joistDone();
     t->done();
-    EXPECT_EQ(t.screens.boxes[47], std::to_string(total)) << "written whole";
+    EXPECT_EQ(t.screens.box(47).text, std::to_string(total)) << "written whole";
 }
 
 TEST(RoofTakeoffSections, DamagedCodesShowNoTypeAndTheListsLastEntries)
@@ -442,14 +442,14 @@ TEST(RoofTakeoffSections, EveryLengthTextChangeAndTypeChoiceMarksTheEstimate)
 {
     Takeoff t;
     t->joistDone();
-    EXPECT_EQ(t.screens.marker, "");
+    EXPECT_EQ(t.screens.ChangeMarker, "");
     t->add();
-    EXPECT_EQ(t.screens.marker, "") << "boxes already empty, Gable already chosen";
+    EXPECT_EQ(t.screens.ChangeMarker, "") << "boxes already empty, Gable already chosen";
     t->chooseRoofType(1);
-    EXPECT_EQ(t.screens.marker, "M");
-    t.screens.marker.clear();
+    EXPECT_EQ(t.screens.ChangeMarker, "M");
+    t.screens.ChangeMarker.clear();
     t->setLengthText(RoofLengthBox::LoadWall, "3");
-    EXPECT_EQ(t.screens.marker, "M");
+    EXPECT_EQ(t.screens.ChangeMarker, "M");
 }
 
 }  // namespace

@@ -1,46 +1,37 @@
-// Stand-ins for the entry cores' doors in headless tests: the screen entries they write, kept
-// in order, and messages answered from a script. No screen model and no form here.
+// Helpers of the entry cores' headless tests: the screens' state with the overhang list
+// filled (nothing read from files), the entries the preliminary measurements write, read
+// back in one line each, and messages answered from a script.
 #pragma once
 
 #include "base/message_text.h"
-#include "entry/screen_entries.h"
+#include "entry/spec_screens.h"
 
 #include <deque>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace qv::test {
 
-struct RecordedScreens : ScreenEntries {
-    std::map<int, int> lists;
-    std::map<int, std::string> boxes;
-    std::map<int, std::string> tags;
-    std::string marker;
-    std::vector<std::string> writes;  // "list 33 = 1", "box 46 = 189", "tag 36 = 0", in order
-
-    void selectListEntry(int list, int index) override
+// Unloaded screens whose list 33 holds the three overhang classes.
+struct TestScreens : SpecScreens {
+    TestScreens()
     {
-        lists[list] = index;
-        writes.push_back("list " + std::to_string(list) + " = " + std::to_string(index));
+        for (const char* overhang : {"12 INCH", "16 INCH", "24 INCH"})
+            appendEntry(33, overhang);
     }
-    std::string boxText(int box) const override
-    {
-        const auto found = boxes.find(box);
-        return found == boxes.end() ? std::string() : found->second;
-    }
-    void setBoxText(int box, const std::string& text) override
-    {
-        boxes[box] = text;
-        writes.push_back("box " + std::to_string(box) + " = " + text);
-    }
-    void setBoxTag(int box, const std::string& tag) override
-    {
-        tags[box] = tag;
-        writes.push_back("tag " + std::to_string(box) + " = " + tag);
-    }
-    void setChangeMarker(const std::string& text) override { marker = text; }
 };
+
+// "list 33 = 1", "box 46 = 189", "box 47 = 1963", "box 25 = 1500", "box 34 = 0",
+// "box 36 = 0", "tag 36 = 0", "box 51 = 185": OK's targets in the order it writes them.
+inline std::vector<std::string> preliminaryEntries(const SpecScreens& screens)
+{
+    std::vector<std::string> entries{"list 33 = " + std::to_string(screens.list(33).selection)};
+    for (int box : {46, 47, 25, 34, 36})
+        entries.push_back("box " + std::to_string(box) + " = " + screens.box(box).text);
+    entries.push_back("tag 36 = " + screens.box(36).tag);
+    entries.push_back("box 51 = " + screens.box(51).text);
+    return entries;
+}
 
 // Answers each message with the next scripted answer (OK when the script has run out).
 struct ScriptedMessages {
