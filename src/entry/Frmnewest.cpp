@@ -2,8 +2,8 @@
 
 #include "entry/frmShoPic.h"
 #include "entry/qt_entry_focus.h"
+#include "shell/qt_key_helpers.h"
 #include "ui/button_highlight.h"
-#include "ui/calculator_key.h"
 #include "ui/colours.h"
 #include "ui/control_events.h"
 #include "ui/focus_helpers.h"
@@ -54,15 +54,13 @@ constexpr std::string_view KeyHelp = " TAB or SHIFT+TAB To Move; ENTER=Execute F
 
 }  // namespace
 
-Frmnewest::Frmnewest(EstimateRecord& estimate, SpecScreens& screens, int& skipEstimateSave, int& calcPaste,
-                     const ColourSettings& colours, StatusWriter showStatus, QWidget* parent)
+Frmnewest::Frmnewest(EstimateRecord& estimate, SpecScreens& screens, int& skipEstimateSave, FormServices services,
+                     QWidget* parent)
     : ui::Form(parent),
       estimate_(estimate),
       screens_(screens),
       skipEstimateSave_(skipEstimateSave),
-      calcPaste_(calcPaste),
-      colours_(colours),
-      showStatus_(std::move(showStatus))
+      services_(std::move(services))
 {
     setCaption(QStringLiteral("Preliminary Roof & Gable Measurements"));
     setControlBox(ui::ControlBox::None);
@@ -74,8 +72,8 @@ Frmnewest::Frmnewest(EstimateRecord& estimate, SpecScreens& screens, int& skipEs
     cmdCANCEL_ = built.get<QPushButton>("cmdCANCEL");
     ui::highlightButton(cmdOK_, built.get<QLabel>("lblok"), ui::MenuHighlight);
     ui::highlightButton(cmdCANCEL_, built.get<QLabel>("lblcancel"), ui::MenuHighlight);
-    ui::openCalculatorOnCalcKey(cmdOK_, ui::CalculatorPaste::None);
-    ui::openCalculatorOnCalcKey(cmdCANCEL_, ui::CalculatorPaste::None);
+    openCalculatorOnCalcKey(cmdOK_, services_);
+    openCalculatorOnCalcKey(cmdCANCEL_, services_);
     setCancelButton(cmdCANCEL_);
     connect(cmdOK_, &QPushButton::clicked, this, &Frmnewest::cmdOK_Click);
     connect(cmdCANCEL_, &QPushButton::clicked, this, &Frmnewest::cmdCANCEL_Click);
@@ -105,13 +103,14 @@ Frmnewest::~Frmnewest() = default;
 
 void Frmnewest::formLoad()
 {
-    ui::setBackColour(this, colours_.ColorScheme[0]);
-    ui::setBackColour(controls().find("picfootage"), colours_.ColorScheme[0]);
-    calcPaste_ = 1;
+    ui::setBackColour(this, services_.colours.ColorScheme[0]);
+    ui::setBackColour(controls().find("picfootage"), services_.colours.ColorScheme[0]);
+    if (services_.calcPaste)
+        *services_.calcPaste = 1;
     measurements_ = std::make_unique<PreliminaryMeasurements>(estimate_.CheckFlags);
     for (int k = 0; k < PreliminaryRowCount; ++k) {
-        ui::setBackColour(lblfootage(k), colours_.ColorScheme[0]);
-        ui::setBackColour(txtfootage(k), colours_.ColorScheme[1]);
+        ui::setBackColour(lblfootage(k), services_.colours.ColorScheme[0]);
+        ui::setBackColour(txtfootage(k), services_.colours.ColorScheme[1]);
         txtfootage(k)->setTypingLimit(measurements_->row(k).maxChars);
         ui::setText(txtfootage(k), QString(), ui::ChangeEvent::Silent);
     }
@@ -124,8 +123,7 @@ void Frmnewest::formUnload() { measurements_.reset(); }
 void Frmnewest::showEvent(QShowEvent* event)
 {
     ui::Form::showEvent(event);
-    if (showStatus_)
-        showStatus_(KeyHelp, 0);
+    services_.status(KeyHelp, 0);
 }
 
 void Frmnewest::showState()

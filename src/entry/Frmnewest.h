@@ -3,14 +3,12 @@
 // that state, forwards the user's typing and focus, and opens frmShoPic on boxes 4 and 7.
 #pragma once
 
-#include "base/program_settings.h"
 #include "entry/preliminary_measurements.h"
+#include "shell/form_services.h"
 #include "ui/form.h"
 
 #include <array>
 #include <memory>
-#include <functional>
-#include <string_view>
 
 class QLabel;
 class QPushButton;
@@ -21,14 +19,12 @@ namespace ui {
 class NumericBox;
 }
 
-using StatusWriter = std::function<void(std::string_view text, int mode)>;
-
 class Frmnewest : public ui::Form {
     Q_OBJECT
 public:
     // OK writes the screens' entries and estimate.Specs.EaveFeet; Cancel sets skipEstimateSave.
-    Frmnewest(EstimateRecord& estimate, SpecScreens& screens, int& skipEstimateSave, int& calcPaste,
-              const ColourSettings& colours, StatusWriter showStatus, QWidget* parent = nullptr);
+    Frmnewest(EstimateRecord& estimate, SpecScreens& screens, int& skipEstimateSave, FormServices services,
+              QWidget* parent = nullptr);
     ~Frmnewest() override;
 
     ui::NumericBox* txtfootage(int k) const { return txtfootage_[static_cast<std::size_t>(k)]; }
@@ -53,9 +49,7 @@ private:
     EstimateRecord& estimate_;
     SpecScreens& screens_;
     int& skipEstimateSave_;
-    int& calcPaste_;
-    ColourSettings colours_;
-    StatusWriter showStatus_;
+    FormServices services_;
     std::unique_ptr<PreliminaryMeasurements> measurements_;
     // Box 8 takes the focus back: the focus events on the way are not the user's moves.
     bool refocusPending_ = false;

@@ -3,9 +3,9 @@
 #include "entry/qt_entry_focus.h"
 #include "entry/qt_roof_drawings.h"
 #include "refdata/qt_background_picture.h"
+#include "shell/qt_key_helpers.h"
 #include "shell/qt_menu_pictures.h"
 #include "ui/button_highlight.h"
-#include "ui/calculator_key.h"
 #include "ui/colours.h"
 #include "ui/focus_helpers.h"
 #include "ui/numeric_box.h"
@@ -190,13 +190,11 @@ void fill(QComboBox* list, const auto& captions)
 
 }  // namespace
 
-frmROOF::frmROOF(EstimateRecord& estimate, SpecScreens& screens, ShowMessage showMessage, std::string messageTitle,
-                 QWidget* parent)
+frmROOF::frmROOF(EstimateRecord& estimate, SpecScreens& screens, FormServices services, QWidget* parent)
     : ui::Form(parent),
       estimate_(estimate),
       screens_(screens),
-      showMessage_(std::move(showMessage)),
-      messageTitle_(std::move(messageTitle))
+      services_(std::move(services))
 {
     setCaption(QStringLiteral("Quorvant Roof Takeoff"));
     setControlBox(ui::ControlBox::None);
@@ -235,7 +233,7 @@ frmROOF::frmROOF(EstimateRecord& estimate, SpecScreens& screens, ShowMessage sho
                             mouseOver);
     }
     for (const char* name : {"cmdJOIST", "cmdCANCEL", "cmdADD", "cmdPREV", "cmdNEXT", "cmdREMOVE", "cmdDONE"})
-        ui::openCalculatorOnCalcKey(control<QPushButton>(name), ui::CalculatorPaste::None);
+        openCalculatorOnCalcKey(control<QPushButton>(name), services_);
     setCancelButton(control<QPushButton>("cmdCANCEL"));
     connectJoistPanel();
     connectSectionPanel();
@@ -311,7 +309,7 @@ void frmROOF::connectSectionPanel()
 void frmROOF::formLoad()
 {
     setFormPicture(this, mainMenuPicture());
-    takeoff_ = std::make_unique<RoofTakeoff>(estimate_, screens_, showMessage_, messageTitle_);
+    takeoff_ = std::make_unique<RoofTakeoff>(estimate_, screens_, services_.showMessage, services_.messageTitle);
     shownPanel_ = RoofPanel::Closed;
     showView();
 }

@@ -3,8 +3,8 @@
 // state after each call and forwards the user's typing, choices, leaves and clicks.
 #pragma once
 
-#include "base/message_text.h"
 #include "entry/roof_takeoff.h"
+#include "shell/form_services.h"
 #include "ui/form.h"
 
 #include <array>
@@ -28,8 +28,7 @@ class frmROOF : public ui::Form {
 public:
     // Edits estimate in place (joists, roof sections); the roof area and the change marker
     // go to the screens.
-    frmROOF(EstimateRecord& estimate, SpecScreens& screens, ShowMessage showMessage, std::string messageTitle,
-            QWidget* parent = nullptr);
+    frmROOF(EstimateRecord& estimate, SpecScreens& screens, FormServices services, QWidget* parent = nullptr);
     ~frmROOF() override;
 
     const RoofTakeoff* takeoff() const { return takeoff_.get(); }
@@ -54,8 +53,7 @@ private:
 
     EstimateRecord& estimate_;
     SpecScreens& screens_;
-    ShowMessage showMessage_;
-    std::string messageTitle_;
+    FormServices services_;
     std::unique_ptr<RoofTakeoff> takeoff_;
     RoofPanel shownPanel_ = RoofPanel::Closed;
     bool showing_ = false;  // the form's own widget changes raise nothing

@@ -27,8 +27,10 @@ protected:
     std::unique_ptr<Frmnewest> open(std::int16_t checkFlags)
     {
         estimate.CheckFlags = checkFlags;
-        auto form = std::make_unique<Frmnewest>(estimate, screens, skipEstimateSave, calcPaste, colours,
-                                                [this](std::string_view text, int) { status = std::string(text); });
+        FormServices services;
+        services.calcPaste = &calcPaste;
+        services.showStatus = [this](std::string_view text, int) { status = std::string(text); };
+        auto form = std::make_unique<Frmnewest>(estimate, screens, skipEstimateSave, services);
         form->load();
         EXPECT_TRUE(test::showActive(*form));
         return form;
@@ -46,7 +48,6 @@ protected:
     test::TestScreens screens;
     int skipEstimateSave = 0;
     int calcPaste = 0;
-    ColourSettings colours;
     std::string status;
 };
 

@@ -29,7 +29,10 @@ class FrmROOFTest : public ::testing::Test {
 protected:
     std::unique_ptr<frmROOF> open()
     {
-        auto form = std::make_unique<frmROOF>(estimate, screens, messages.show(), "Quorvant Help Notice");
+        FormServices services;
+        services.showMessage = messages.show();
+        services.messageTitle = "Quorvant Help Notice";
+        auto form = std::make_unique<frmROOF>(estimate, screens, services);
         form->load();
         EXPECT_TRUE(test::showActive(*form));
         return form;
