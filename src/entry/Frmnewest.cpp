@@ -7,6 +7,7 @@
 #include "ui/colours.h"
 #include "ui/control_events.h"
 #include "ui/focus_helpers.h"
+#include "ui/leave_check.h"
 #include "ui/numeric_box.h"
 #include "ui/program_change.h"
 
@@ -75,6 +76,10 @@ Frmnewest::Frmnewest(EstimateRecord& estimate, SpecScreens& screens, int& skipEs
     openCalculatorOnCalcKey(cmdOK_, services_);
     openCalculatorOnCalcKey(cmdCANCEL_, services_);
     setCancelButton(cmdCANCEL_);
+    // Alt+K and Alt+C first take the focus, so the box being left stores its gable span.
+    auto* accessKeys = new ui::LeaveChecks(this);
+    accessKeys->focusOnAccessKey(cmdOK_);
+    accessKeys->focusOnAccessKey(cmdCANCEL_);
     connect(cmdOK_, &QPushButton::clicked, this, &Frmnewest::cmdOK_Click);
     connect(cmdCANCEL_, &QPushButton::clicked, this, &Frmnewest::cmdCANCEL_Click);
 

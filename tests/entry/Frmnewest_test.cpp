@@ -116,6 +116,24 @@ TEST_F(FrmnewestTest, TabThroughTheGablePromptsThenOk)
     EXPECT_EQ(skipEstimateSave, 0);
 }
 
+TEST_F(FrmnewestTest, AltKInTheLastSpanStoresItBeforeOk)
+{
+    auto form = open(PlanTypeFlags::Crawl1Story);
+    for (const auto& [k, text] : std::vector<std::pair<int, const char*>>{{0, "1500"}, {4, "6"}, {5, "100"}, {6, "80"}, {7, "16"}}) {
+        type(form->txtfootage(k), text);
+        tab(form->txtfootage(k));
+    }
+    QLineEdit* gables = form->txtfootage(8);
+    ASSERT_TRUE(gables->hasFocus());
+    QTest::keyClicks(gables, "1");
+    QTest::keyClick(gables, Qt::Key_Return);
+    QTRY_VERIFY(gables->hasFocus());
+    QTest::keyClicks(gables, "30");
+    QTest::keyClick(gables, Qt::Key_K, Qt::AltModifier);
+    QTRY_VERIFY(!form->isVisible());
+    EXPECT_EQ(screens.box(51).text, "113") << "15 x 7.5 + 0.5: the span typed last is in";
+}
+
 TEST_F(FrmnewestTest, OkGivesTheFocusToAPastedNegativeAndWritesNothing)
 {
     auto form = open(PlanTypeFlags::Crawl1Story);
