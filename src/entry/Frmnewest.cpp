@@ -73,6 +73,7 @@ Frmnewest::Frmnewest(EstimateRecord& estimate, SpecScreens& screens, int& skipEs
     cmdCANCEL_ = built.get<QPushButton>("cmdCANCEL");
     ui::highlightButton(cmdOK_, built.get<QLabel>("lblok"), ui::MenuHighlight);
     ui::highlightButton(cmdCANCEL_, built.get<QLabel>("lblcancel"), ui::MenuHighlight);
+    installCalculator(this, services_);
     openCalculatorOnCalcKey(cmdOK_, services_);
     openCalculatorOnCalcKey(cmdCANCEL_, services_);
     setCancelButton(cmdCANCEL_);

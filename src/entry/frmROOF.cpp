@@ -232,6 +232,7 @@ frmROOF::frmROOF(EstimateRecord& estimate, SpecScreens& screens, FormServices se
         ui::highlightButton(control<QPushButton>(name), control<QLabel>(frame.c_str()), ui::RoofTakeoffHighlight,
                             mouseOver);
     }
+    installCalculator(this, services_);
     for (const char* name : {"cmdJOIST", "cmdCANCEL", "cmdADD", "cmdPREV", "cmdNEXT", "cmdREMOVE", "cmdDONE"})
         openCalculatorOnCalcKey(control<QPushButton>(name), services_);
     setCancelButton(control<QPushButton>("cmdCANCEL"));

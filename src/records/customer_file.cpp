@@ -113,7 +113,9 @@ CustomerResult StoreCustomerRecord(CustomerFileState& state, const CustomerBoxes
         state.CustIxPos = CompanyEntryPos;  // so SaveCustomer writes the company entry back at byte 1
     } else if (state.CustIxFile.length() < FirstCustomerPos) {
         // The first customer: appended, and indexed at once so it can be found before the next start.
-        state.CustIxEntry = {customer.CustNumber, static_cast<std::int32_t>(state.CustDbFile.length() + 1)};
+        // Never over the company's record, also where it was never written.
+        const auto position = std::max<std::int64_t>(state.CustDbFile.length() + 1, FirstCustomerRecordPos);
+        state.CustIxEntry = {customer.CustNumber, static_cast<std::int32_t>(position)};
         appendEntry = true;
     }
     state.CustRecPos = state.CustIxEntry.CustIxRecPos;

@@ -17,6 +17,8 @@ namespace qv {
 
 inline constexpr std::int32_t CompanyEntryPos = 1;
 inline constexpr std::int32_t FirstCustomerPos = 7;
+// No customer record is ever written before this byte of customer.db: 1 is the company's.
+inline constexpr std::int32_t FirstCustomerRecordPos = 294;
 inline constexpr std::int16_t LastCustomerNumber = 32766;  // 32767 stands for "LAST" in the lists
 
 struct CustomerFileState {
@@ -58,7 +60,8 @@ CustomerBoxes ShowCustomer(const CustomerRecord& customer);
 long LeadingNumber(const std::string& text);
 
 // Boxes into CurrentCustomer, written at its entry's position. The first customer of an index
-// holding only the company entry is appended with its index entry at byte 7.
+// holding only the company entry is appended (at byte 294 or later, where the company's record
+// is missing) with its index entry at byte 7.
 CustomerResult StoreCustomerRecord(CustomerFileState& state, const CustomerBoxes& boxes, CustomerFormMode mode);
 // StoreCustomerRecord, then the entry moved to its number's place when the number changed.
 CustomerResult SaveCustomer(CustomerFileState& state, const CustomerBoxes& boxes, CustomerFormMode mode);

@@ -58,7 +58,8 @@ CustomerResult StepCustomer(CustomerFileState& state, int direction, const Progr
                 state.CustIxPos = pastEnd ? last : FirstCustomerPos;
             } else {
                 const char* hint = direction <= 0 ? " matches found. Try NEXT." : " matches found. Try PREV.";
-                show(showMessage, notice("No more \"" + state.SearchText + "\"" + hint, settings.MessageTitle));
+                show(showMessage, notice("No more \"" + messageSafeText(state.SearchText) + "\"" + hint,
+                                         settings.MessageTitle));
                 state.CustIxPos = std::clamp(start, FirstCustomerPos, last);
             }
             return readAndShow(state);
@@ -110,7 +111,8 @@ CustomerResult FindCustomer(CustomerFileState& state, std::int16_t custNo, const
             return {{}, true};
         }
     }
-    show(showMessage, notice("End of file, Find unable to locate " + state.SearchText, settings.MessageTitle));
+    show(showMessage,
+         notice("End of file, Find unable to locate " + messageSafeText(state.SearchText), settings.MessageTitle));
     state.CustIxPos = before;
     state.CustFound = 0;
     if (state.CustIxPos < 1)

@@ -24,23 +24,34 @@ constexpr ui::FontSpec TextFont{"Arial", 9.75, true};
 constexpr ui::FontSpec HeadingFont{"Arial", 12, true};
 
 constexpr std::array<ui::ControlSpec, 16> controlsOf_frmMatDefault{{
-    {"Picture1", K::PictureBox, 240, 180, 6615, 4095, "", -1},
-    {"Label1", K::Label, 120, 90, 6375, 375, "Set Material Group Defaults", -1, "", HeadingFont, -1, "Picture1",
-     ui::Centred | ui::Transparent},
-    {"Label2", K::Label, 120, 570, 735, 285, "Name: ", -1, "", TextFont, -1, "Picture1", ui::Transparent},
-    {"lblListName", K::Label, 855, 570, 5640, 285, "", -1, "", TextFont, -1, "Picture1", ui::Transparent},
-    {"Label3", K::Label, 120, 990, 3000, 285, "Material &List ", 0, "", TextFont, -1, "Picture1", ui::Transparent},
-    {"lstComboLst", K::ListBox, 120, 1290, 3135, 2640, "", 1, "", TextFont, -1, "Picture1"},
-    {"Label4", K::Label, 3480, 990, 3000, 285, "List De&fault ", 2, "", TextFont, -1, "Picture1", ui::Transparent},
-    {"cboSelDefault", K::ComboBox, 3480, 1290, 3015, 360, "", 3, "", TextFont, -1, "Picture1"},
-    {"lblnext", K::Label, 210, 4470, 1455, 525},
-    {"lblprev", K::Label, 1890, 4470, 1455, 525},
-    {"lblsave", K::Label, 3570, 4470, 1455, 525},
-    {"lblcancel", K::Label, 5250, 4470, 1455, 525},
-    {"cmdNext", K::CommandButton, 240, 4500, 1395, 465, "&Next ", 4, "", TextFont},
-    {"cmdPrev", K::CommandButton, 1920, 4500, 1395, 465, "&Prev ", 5, "", TextFont},
-    {"cmdSave", K::CommandButton, 3600, 4500, 1395, 465, "&Save ", 6, "", TextFont},
-    {"cmdCancel", K::CommandButton, 5280, 4500, 1395, 465, "&Cancel", 7, "", TextFont},
+    {.name = "Picture1", .kind = K::PictureBox, .left = 240, .top = 180, .width = 6615, .height = 4095},
+    {.name = "Label1", .kind = K::Label, .left = 120, .top = 90, .width = 6375, .height = 375,
+     .caption = "Set Material Group Defaults", .font = HeadingFont, .container = "Picture1",
+     .flags = ui::Centred | ui::Transparent},
+    {.name = "Label2", .kind = K::Label, .left = 120, .top = 570, .width = 735, .height = 285, .caption = "Name: ",
+     .font = TextFont, .container = "Picture1", .flags = ui::Transparent},
+    {.name = "lblListName", .kind = K::Label, .left = 855, .top = 570, .width = 5640, .height = 285, .font = TextFont,
+     .container = "Picture1", .flags = ui::Transparent},
+    {.name = "Label3", .kind = K::Label, .left = 120, .top = 990, .width = 3000, .height = 285,
+     .caption = "Material &List ", .tabIndex = 0, .font = TextFont, .container = "Picture1", .flags = ui::Transparent},
+    {.name = "lstComboLst", .kind = K::ListBox, .left = 120, .top = 1290, .width = 3135, .height = 2640,
+     .tabIndex = 1, .font = TextFont, .container = "Picture1"},
+    {.name = "Label4", .kind = K::Label, .left = 3480, .top = 990, .width = 3000, .height = 285,
+     .caption = "List De&fault ", .tabIndex = 2, .font = TextFont, .container = "Picture1", .flags = ui::Transparent},
+    {.name = "cboSelDefault", .kind = K::ComboBox, .left = 3480, .top = 1290, .width = 3015, .height = 360,
+     .tabIndex = 3, .font = TextFont, .container = "Picture1"},
+    {.name = "lblnext", .kind = K::Label, .left = 210, .top = 4470, .width = 1455, .height = 525},
+    {.name = "lblprev", .kind = K::Label, .left = 1890, .top = 4470, .width = 1455, .height = 525},
+    {.name = "lblsave", .kind = K::Label, .left = 3570, .top = 4470, .width = 1455, .height = 525},
+    {.name = "lblcancel", .kind = K::Label, .left = 5250, .top = 4470, .width = 1455, .height = 525},
+    {.name = "cmdNext", .kind = K::CommandButton, .left = 240, .top = 4500, .width = 1395, .height = 465,
+     .caption = "&Next ", .tabIndex = 4, .font = TextFont},
+    {.name = "cmdPrev", .kind = K::CommandButton, .left = 1920, .top = 4500, .width = 1395, .height = 465,
+     .caption = "&Prev ", .tabIndex = 5, .font = TextFont},
+    {.name = "cmdSave", .kind = K::CommandButton, .left = 3600, .top = 4500, .width = 1395, .height = 465,
+     .caption = "&Save ", .tabIndex = 6, .font = TextFont},
+    {.name = "cmdCancel", .kind = K::CommandButton, .left = 5280, .top = 4500, .width = 1395, .height = 465,
+     .caption = "&Cancel", .tabIndex = 7, .font = TextFont},
 }};
 
 constexpr std::array<std::pair<const char*, const char*>, 4> buttonsAndFrames{{
@@ -88,7 +99,7 @@ frmMatDefault::frmMatDefault(const DataFolder& folder, FormServices services, QW
     ui::onUserChange(lstComboLst_, this, [this](int row) { lstComboLst_Click(row); });
     connect(lstComboLst_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { lstComboLst_DblClick(lstComboLst_->row(item)); });
-    onBackgroundDoubleClick(Picture1_, [this] { Picture1_DblClick(); });
+    ui::onBackgroundDoubleClick(Picture1_, [this] { Picture1_DblClick(); });
     ui::onDoubleClick(Label1_, [this] { Label1_DblClick(); });
 }
 

@@ -10,15 +10,14 @@
 #include "ui/colours.h"
 #include "ui/control_events.h"
 #include "ui/focus_helpers.h"
+#include "ui/leave_check.h"
+#include "ui/numeric_box.h"
 #include "ui/qt_text_printer.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <QValidator>
 
 namespace qv {
 
@@ -32,37 +31,58 @@ constexpr ui::FontSpec ButtonFont{"Arial", 9.75, true};
 
 // Frame labels come before their buttons so each button lies on its frame.
 constexpr std::array<ui::ControlSpec, 29> controlsOf_frmPrices{{
-    {"Label1", K::Label, 240, 180, 5400, 255, "Item Description", -1, "", BoxFont, -1, "", ui::Transparent},
+    {.name = "Label1", .kind = K::Label, .left = 240, .top = 180, .width = 5400, .height = 255,
+     .caption = "Item Description", .font = BoxFont, .flags = ui::Transparent},
     {.name = "lblDesc", .kind = K::Label, .left = 240, .top = 460, .width = 5400, .height = 375, .font = BoxFont},
-    {"Label2", K::Label, 5880, 180, 3000, 255, "SKU / Item # / Product code", -1, "", BoxFont, -1, "", ui::Transparent},
-    {"txtInum", K::TextBox, 5880, 460, 2895, 375, "", 0, "", BoxFont},
-    {"Label3", K::Label, 240, 1080, 5400, 255, "Optional description to print out on material estimate", -1, "", BoxFont,
-     -1, "", ui::Transparent},
-    {"txtdescnew", K::TextBox, 5880, 1020, 2895, 375, "", 1, "", BoxFont},
-    {"Label4", K::Label, 240, 1620, 1500, 255, "Price level 1", -1, "", BoxFont, 0, "", ui::Transparent},
-    {"Label4", K::Label, 1980, 1620, 1500, 255, "Price level 2", -1, "", BoxFont, 1, "", ui::Transparent},
-    {"Label4", K::Label, 3720, 1620, 1500, 255, "Price level 3", -1, "", BoxFont, 2, "", ui::Transparent},
-    {"Label4", K::Label, 5460, 1620, 1500, 255, "Price level 4", -1, "", BoxFont, 3, "", ui::Transparent},
-    {"Label4", K::Label, 7200, 1620, 1500, 255, "Price level 5", -1, "", BoxFont, 4, "", ui::Transparent},
-    {"txtprices", K::TextBox, 240, 1880, 1500, 375, "", 2, "", BoxFont, 0},
-    {"txtprices", K::TextBox, 1980, 1880, 1500, 375, "", 3, "", BoxFont, 1},
-    {"txtprices", K::TextBox, 3720, 1880, 1500, 375, "", 4, "", BoxFont, 2},
-    {"txtprices", K::TextBox, 5460, 1880, 1500, 375, "", 5, "", BoxFont, 3},
-    {"txtprices", K::TextBox, 7200, 1880, 1500, 375, "", 6, "", BoxFont, 4},
-    {"lblmsgfind", K::Label, 240, 2520, 8535, 375, "Type in the SKU to find then press  <Enter> to locate.", -1, "",
-     BoxFont, -1, "", ui::Hidden | ui::Centred},
-    {"lblprev", K::Label, 210, 3270, 1395, 525},
-    {"lblnext", K::Label, 1680, 3270, 1395, 525},
-    {"lblfind", K::Label, 3150, 3270, 1395, 525},
-    {"lblsave", K::Label, 4620, 3270, 1395, 525},
-    {"lblcancel", K::Label, 6090, 3270, 1395, 525},
-    {"lblprint", K::Label, 7560, 3270, 1395, 525},
-    {"cmdPrev", K::CommandButton, 240, 3300, 1335, 465, "<< &Prev", 7, "", ButtonFont},
-    {"cmdNext", K::CommandButton, 1710, 3300, 1335, 465, "&Next  >>", 8, "", ButtonFont},
-    {"cmdFind", K::CommandButton, 3180, 3300, 1335, 465, "&Find", 9, "", ButtonFont},
-    {"cmdSave", K::CommandButton, 4650, 3300, 1335, 465, "&Save / Exit", 10, "", ButtonFont},
-    {"cmdCancel", K::CommandButton, 6120, 3300, 1335, 465, "&Cancel", 11, "", ButtonFont},
-    {"cmdprint", K::CommandButton, 7590, 3300, 1335, 465, "&Print", 12, "", ButtonFont},
+    {.name = "Label2", .kind = K::Label, .left = 5880, .top = 180, .width = 3000, .height = 255,
+     .caption = "SKU / Item # / Product code", .font = BoxFont, .flags = ui::Transparent},
+    {.name = "txtInum", .kind = K::TextBox, .left = 5880, .top = 460, .width = 2895, .height = 375, .tabIndex = 0,
+     .font = BoxFont},
+    {.name = "Label3", .kind = K::Label, .left = 240, .top = 1080, .width = 5400, .height = 255,
+     .caption = "Optional description to print out on material estimate", .font = BoxFont, .flags = ui::Transparent},
+    {.name = "txtdescnew", .kind = K::TextBox, .left = 5880, .top = 1020, .width = 2895, .height = 375, .tabIndex = 1,
+     .font = BoxFont},
+    {.name = "Label4", .kind = K::Label, .left = 240, .top = 1620, .width = 1500, .height = 255,
+     .caption = "Price level 1", .font = BoxFont, .index = 0, .flags = ui::Transparent},
+    {.name = "Label4", .kind = K::Label, .left = 1980, .top = 1620, .width = 1500, .height = 255,
+     .caption = "Price level 2", .font = BoxFont, .index = 1, .flags = ui::Transparent},
+    {.name = "Label4", .kind = K::Label, .left = 3720, .top = 1620, .width = 1500, .height = 255,
+     .caption = "Price level 3", .font = BoxFont, .index = 2, .flags = ui::Transparent},
+    {.name = "Label4", .kind = K::Label, .left = 5460, .top = 1620, .width = 1500, .height = 255,
+     .caption = "Price level 4", .font = BoxFont, .index = 3, .flags = ui::Transparent},
+    {.name = "Label4", .kind = K::Label, .left = 7200, .top = 1620, .width = 1500, .height = 255,
+     .caption = "Price level 5", .font = BoxFont, .index = 4, .flags = ui::Transparent},
+    {.name = "txtprices", .kind = K::NumericBox, .left = 240, .top = 1880, .width = 1500, .height = 375, .tabIndex = 2,
+     .font = BoxFont, .index = 0},
+    {.name = "txtprices", .kind = K::NumericBox, .left = 1980, .top = 1880, .width = 1500, .height = 375, .tabIndex = 3,
+     .font = BoxFont, .index = 1},
+    {.name = "txtprices", .kind = K::NumericBox, .left = 3720, .top = 1880, .width = 1500, .height = 375, .tabIndex = 4,
+     .font = BoxFont, .index = 2},
+    {.name = "txtprices", .kind = K::NumericBox, .left = 5460, .top = 1880, .width = 1500, .height = 375, .tabIndex = 5,
+     .font = BoxFont, .index = 3},
+    {.name = "txtprices", .kind = K::NumericBox, .left = 7200, .top = 1880, .width = 1500, .height = 375, .tabIndex = 6,
+     .font = BoxFont, .index = 4},
+    {.name = "lblmsgfind", .kind = K::Label, .left = 240, .top = 2520, .width = 8535, .height = 375,
+     .caption = "Type in the SKU to find then press  <Enter> to locate.", .font = BoxFont,
+     .flags = ui::Hidden | ui::Centred},
+    {.name = "lblprev", .kind = K::Label, .left = 210, .top = 3270, .width = 1395, .height = 525},
+    {.name = "lblnext", .kind = K::Label, .left = 1680, .top = 3270, .width = 1395, .height = 525},
+    {.name = "lblfind", .kind = K::Label, .left = 3150, .top = 3270, .width = 1395, .height = 525},
+    {.name = "lblsave", .kind = K::Label, .left = 4620, .top = 3270, .width = 1395, .height = 525},
+    {.name = "lblcancel", .kind = K::Label, .left = 6090, .top = 3270, .width = 1395, .height = 525},
+    {.name = "lblprint", .kind = K::Label, .left = 7560, .top = 3270, .width = 1395, .height = 525},
+    {.name = "cmdPrev", .kind = K::CommandButton, .left = 240, .top = 3300, .width = 1335, .height = 465,
+     .caption = "<< &Prev", .tabIndex = 7, .font = ButtonFont},
+    {.name = "cmdNext", .kind = K::CommandButton, .left = 1710, .top = 3300, .width = 1335, .height = 465,
+     .caption = "&Next  >>", .tabIndex = 8, .font = ButtonFont},
+    {.name = "cmdFind", .kind = K::CommandButton, .left = 3180, .top = 3300, .width = 1335, .height = 465,
+     .caption = "&Find", .tabIndex = 9, .font = ButtonFont},
+    {.name = "cmdSave", .kind = K::CommandButton, .left = 4650, .top = 3300, .width = 1335, .height = 465,
+     .caption = "&Save / Exit", .tabIndex = 10, .font = ButtonFont},
+    {.name = "cmdCancel", .kind = K::CommandButton, .left = 6120, .top = 3300, .width = 1335, .height = 465,
+     .caption = "&Cancel", .tabIndex = 11, .font = ButtonFont},
+    {.name = "cmdprint", .kind = K::CommandButton, .left = 7590, .top = 3300, .width = 1335, .height = 465,
+     .caption = "&Print", .tabIndex = 12, .font = ButtonFont},
 }};
 
 constexpr std::array<std::pair<const char*, const char*>, 6> buttonsAndFrames{{
@@ -70,18 +90,12 @@ constexpr std::array<std::pair<const char*, const char*>, 6> buttonsAndFrames{{
     {"cmdSave", "lblsave"}, {"cmdCancel", "lblcancel"}, {"cmdprint", "lblprint"},
 }};
 
-// Typed keys other than the digits, "." and the erase keys are discarded.
-class PriceKeyValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        for (QChar c : input)
-            if (!isPriceBoxKey(c.unicode()))
-                return Invalid;
-        return Acceptable;
-    }
-};
+// Typed keys other than the digits, "." and the erase keys are discarded; a paste holding
+// one is refused whole.
+KeyVerdict priceBoxKey(std::string_view, char typed)
+{
+    return {isPriceBoxKey(static_cast<unsigned char>(typed)) ? KeyOutcome::Pass : KeyOutcome::Drop};
+}
 
 QString latin1(const std::string& text) { return ui::fromLatin1(text); }
 
@@ -100,6 +114,7 @@ frmPrices::frmPrices(const DataFolder& folder, PriceTables& tables, FormServices
     setControlBox(ui::ControlBox::None);
     setDesignGeometry(1200, 1500, 9120, 4470);
     ui::setBackColour(this, services_.colours.ColorScheme[0]);
+    installCalculator(this, services_);  // for the numeric boxes
 
     const ui::Controls& built = buildControls(controlsOf_frmPrices);
     lblDesc_ = built.get<QLabel>("lblDesc");
@@ -111,17 +126,11 @@ frmPrices::frmPrices(const DataFolder& folder, PriceTables& tables, FormServices
     txtInum_ = built.get<QLineEdit>("txtInum");
     txtdescnew_ = built.get<QLineEdit>("txtdescnew");
     for (int k = 0; k < PriceTables::LevelCount; ++k) {
-        QLineEdit* box = built.get<QLineEdit>("txtprices", k);
+        // Its Alt+F2 and right click open the calculator, whose result it takes.
+        auto* box = built.get<ui::NumericBox>("txtprices", k);
         txtprices_[static_cast<std::size_t>(k)] = box;
-        box->setValidator(new PriceKeyValidator(box));
-        // The calculator may paste into a price box: CalcPaste is 1 while its Alt+F2 is handled.
-        ui::onKeyDown(box, [this](int keyCode, int shift) {
-            if (services_.calcPaste)
-                *services_.calcPaste = 1;
-            HandleCalcKey(keyCode, shift, services_);
-            if (services_.calcPaste)
-                *services_.calcPaste = 0;
-        });
+        box->setKeyRule(priceBoxKey);
+        box->setCalculatorPaste(ui::CalculatorPaste::IntoField);
     }
     for (QLineEdit* box : {txtInum_, txtdescnew_})
         openCalculatorOnCalcKey(box, services_);
@@ -140,7 +149,7 @@ frmPrices::frmPrices(const DataFolder& folder, PriceTables& tables, FormServices
     connect(button("cmdSave"), &QPushButton::clicked, this, &frmPrices::cmdSave_Click);
     connect(button("cmdCancel"), &QPushButton::clicked, this, &frmPrices::cmdCancel_Click);
     connect(button("cmdprint"), &QPushButton::clicked, this, &frmPrices::cmdprint_Click);
-    onBackgroundDoubleClick(this, [this] { Form_DblClick(); });
+    ui::onBackgroundDoubleClick(this, [this] { Form_DblClick(); });
     // Enter in the search box ends the search even when no other box can take the focus.
     connect(txtInum_, &QLineEdit::returnPressed, this, [this] {
         if (state_.PriceFindMode)
@@ -148,10 +157,16 @@ frmPrices::frmPrices(const DataFolder& folder, PriceTables& tables, FormServices
     });
     // Leaving a box for another control of this form counts; the calculator or a message
     // taking the focus does not (a search typed so far goes on after the calculator).
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now && now->window() == this)
-            focusChanged(old);
+    auto* leaves = new ui::LeaveChecks(this);
+    leaves->onLeave(txtInum_, [this](QWidget*) {
+        txtInum_LostFocus();
+        return ui::LeaveOutcome::Accept;
     });
+    for (QLineEdit* box : txtprices_)
+        leaves->onLeave(box, [this, box](QWidget*) {
+            txtprices_LostFocus(box);
+            return ui::LeaveOutcome::Accept;
+        });
 }
 
 QPushButton* frmPrices::button(const char* name) const { return controls().get<QPushButton>(name); }
@@ -217,17 +232,6 @@ void frmPrices::reformatFocusedPriceBox()
             txtprices_LostFocus(box);
 }
 
-void frmPrices::focusChanged(QWidget* old)
-{
-    if (old == txtInum_) {
-        txtInum_LostFocus();
-        return;
-    }
-    for (QLineEdit* box : txtprices_)
-        if (old == box)
-            txtprices_LostFocus(box);
-}
-
 void frmPrices::cmdNext_Click()
 {
     reformatFocusedPriceBox();
@@ -262,9 +266,8 @@ void frmPrices::txtInum_LostFocus()
     setFindMode(false);
     findPriceItem(tables_, ui::toLatin1(txtInum_->text()));
     showBoxes(ShowPriceItem(tables_));
-    // After the key that ended the search has moved the focus on.
-    QTimer::singleShot(0, txtInum_, [box = txtInum_] { box->setFocus(); });
-    txtInum_->setFocus();
+    // Also after the key that ended the search has moved the focus on.
+    ui::focusNowAndAfterThisEvent(txtInum_);
 }
 
 void frmPrices::txtprices_LostFocus(QLineEdit* box)

@@ -53,7 +53,6 @@ private:
     void showBoxes(const PriceItemView& view);
     void setFindMode(bool on);
     void reformatFocusedPriceBox();
-    void focusChanged(QWidget* old);
 
     void cmdNext_Click();
     void cmdPrev_Click();

@@ -2,8 +2,9 @@
 
 #include "refdata/caption_text.h"
 #include "shell/program.h"
+#include "shell/qt_key_helpers.h"
 #include "ui/colours.h"
-#include "ui/focus_helpers.h"
+#include "ui/numeric_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,26 +39,42 @@ constexpr int ColumnWidth = 3720;
 constexpr int RowHeight = 390;
 
 constexpr std::array<ui::ControlSpec, 16> fixedControls{{
-    {"Label1", K::Label, 120, 60, 11190, 750, Instruction, -1, "", TextFont, -1, "", ui::WordWrap | ui::Transparent},
-    {"lbldisplay", K::Label, 4080, 870, 3270, 315, "1st Floor", -1, "", ButtonFont, -1, "", ui::Centred},
-    {"Label2", K::Label, 120, 1260, 11190, 255, ColumnHeading, -1, "", TextFont, -1, "", ui::Transparent},
-    {"pct1st", K::PictureBox, 120, PageTop, 11190, PageHeight},
-    {"pct2nd", K::PictureBox, 120, PageTop, 11190, PageHeight, "", -1, "", {}, -1, "", ui::Hidden},
-    {"pctRoof", K::PictureBox, 120, PageTop, 11190, PageHeight, "", -1, "", {}, -1, "", ui::Hidden},
-    {"pctTrim", K::PictureBox, 120, PageTop, 11190, PageHeight, "", -1, "", {}, -1, "", ui::Hidden},
-    {"pctFSIT", K::PictureBox, 120, PageTop, 11190, PageHeight, "", -1, "", {}, -1, "", ui::Hidden},
-    {"cmd1st", K::CommandButton, 120, 5880, 1815, 435, "1st Floor", 100, "", ButtonFont},
-    {"cmd2nd", K::CommandButton, 2040, 5880, 1815, 435, "2nd Floor", 101, "", ButtonFont},
-    {"cmdroof", K::CommandButton, 3960, 5880, 1815, 435, "Roof", 102, "", ButtonFont},
-    {"cmdextrim", K::CommandButton, 5880, 5880, 1815, 435, "Exterior && Trim", 103, "", ButtonFont},
-    {"cmdFSIT", K::CommandButton, 7800, 5880, 3510, 435, "Flooring, Sheet rock, Interior Trim", 104, "", ButtonFont},
-    {"cmdrestore", K::CommandButton, 120, 6420, 2775, 435, "Restore Zero Defaults", 105, "", ButtonFont},
-    {"cmdStore", K::CommandButton, 4320, 6420, 2400, 435, "Store - Exit", 106, "", ButtonFont},
-    {"Command1", K::CommandButton, 7800, 6420, 2400, 435, "Cancel", 107, "", ButtonFont},
+    {.name = "Label1", .kind = K::Label, .left = 120, .top = 60, .width = 11190, .height = 750,
+     .caption = Instruction, .font = TextFont, .flags = ui::WordWrap | ui::Transparent},
+    {.name = "lbldisplay", .kind = K::Label, .left = 4080, .top = 870, .width = 3270, .height = 315,
+     .caption = "1st Floor", .font = ButtonFont, .flags = ui::Centred},
+    {.name = "Label2", .kind = K::Label, .left = 120, .top = 1260, .width = 11190, .height = 255,
+     .caption = ColumnHeading, .font = TextFont, .flags = ui::Transparent},
+    {.name = "pct1st", .kind = K::PictureBox, .left = 120, .top = PageTop, .width = 11190, .height = PageHeight},
+    {.name = "pct2nd", .kind = K::PictureBox, .left = 120, .top = PageTop, .width = 11190, .height = PageHeight,
+     .flags = ui::Hidden},
+    {.name = "pctRoof", .kind = K::PictureBox, .left = 120, .top = PageTop, .width = 11190, .height = PageHeight,
+     .flags = ui::Hidden},
+    {.name = "pctTrim", .kind = K::PictureBox, .left = 120, .top = PageTop, .width = 11190, .height = PageHeight,
+     .flags = ui::Hidden},
+    {.name = "pctFSIT", .kind = K::PictureBox, .left = 120, .top = PageTop, .width = 11190, .height = PageHeight,
+     .flags = ui::Hidden},
+    {.name = "cmd1st", .kind = K::CommandButton, .left = 120, .top = 5880, .width = 1815, .height = 435,
+     .caption = "1st Floor", .tabIndex = 100, .font = ButtonFont},
+    {.name = "cmd2nd", .kind = K::CommandButton, .left = 2040, .top = 5880, .width = 1815, .height = 435,
+     .caption = "2nd Floor", .tabIndex = 101, .font = ButtonFont},
+    {.name = "cmdroof", .kind = K::CommandButton, .left = 3960, .top = 5880, .width = 1815, .height = 435,
+     .caption = "Roof", .tabIndex = 102, .font = ButtonFont},
+    {.name = "cmdextrim", .kind = K::CommandButton, .left = 5880, .top = 5880, .width = 1815, .height = 435,
+     .caption = "Exterior && Trim", .tabIndex = 103, .font = ButtonFont},
+    {.name = "cmdFSIT", .kind = K::CommandButton, .left = 7800, .top = 5880, .width = 3510, .height = 435,
+     .caption = "Flooring, Sheet rock, Interior Trim", .tabIndex = 104, .font = ButtonFont},
+    {.name = "cmdrestore", .kind = K::CommandButton, .left = 120, .top = 6420, .width = 2775, .height = 435,
+     .caption = "Restore Zero Defaults", .tabIndex = 105, .font = ButtonFont},
+    {.name = "cmdStore", .kind = K::CommandButton, .left = 4320, .top = 6420, .width = 2400, .height = 435,
+     .caption = "Store - Exit", .tabIndex = 106, .font = ButtonFont},
+    {.name = "Command1", .kind = K::CommandButton, .left = 7800, .top = 6420, .width = 2400, .height = 435,
+     .caption = "Cancel", .tabIndex = 107, .font = ButtonFont},
 }};
 
 constexpr std::array<ui::ControlSpec, 1> noteControl{{
-    {"Label3", K::Label, 120, 6960, 4000, 255, "Range Allowed:  -100 to 100", -1, "", TextFont, -1, "", ui::Transparent},
+    {.name = "Label3", .kind = K::Label, .left = 120, .top = 6960, .width = 4000, .height = 255,
+     .caption = "Range Allowed:  -100 to 100", .font = TextFont, .flags = ui::Transparent},
 }};
 
 // The fixed controls, then one caption and one box per slot from the slot table.
@@ -73,12 +90,14 @@ std::vector<ui::ControlSpec> controlsOf_frmWaste()
         const int top = 120 + (row - 1) * RowHeight;
         const std::string_view page = pageNames[static_cast<std::size_t>(place.page)];
         const unsigned flags = hidden ? ui::Hidden : 0u;
-        table.push_back({"lblWF", K::Label, left, top + 30, 2460, 285, place.caption, -1, "", TextFont, place.slot,
-                         page, flags | ui::Transparent});
+        table.push_back({.name = "lblWF", .kind = K::Label, .left = left, .top = top + 30, .width = 2460,
+                         .height = 285, .caption = place.caption, .font = TextFont, .index = place.slot,
+                         .container = page, .flags = flags | ui::Transparent});
         // Tab order by page, column and row, as the boxes stand.
         const int tabIndex = static_cast<int>(place.page) * 30 + (column - 1) * 10 + row;
-        table.push_back({"txtWF", K::TextBox, left + 2520, top, 900, 330, "0", tabIndex, "", TextFont, place.slot,
-                         page, flags});
+        table.push_back({.name = "txtWF", .kind = K::NumericBox, .left = left + 2520, .top = top, .width = 900,
+                         .height = 330, .caption = "0", .tabIndex = tabIndex, .font = TextFont,
+                         .index = place.slot, .container = page, .flags = flags});
     }
     return table;
 }
@@ -93,6 +112,7 @@ frmWaste::frmWaste(const DataFolder& folder, FormulaAdjustments& adjustments, Fo
     setControlBox(ui::ControlBox::None);
     setDesignGeometry(240, 600, 11520, 7740);
     ui::setBackColour(this, services_.colours.ColorScheme[0]);
+    installCalculator(this, services_);  // for the numeric boxes
 
     const std::vector<ui::ControlSpec> table = controlsOf_frmWaste();
     const ui::Controls& built = buildControls(table);
@@ -102,12 +122,11 @@ frmWaste::frmWaste(const DataFolder& folder, FormulaAdjustments& adjustments, Fo
     for (std::size_t p = 0; p < pages_.size(); ++p)
         pages_[p] = built.find(pageNames[p]);
     for (const WasteSlotPlace& place : WasteSlots) {
-        QLineEdit* box = built.get<QLineEdit>("txtWF", place.slot);
+        // Alt+F2 and the right click open the calculator (ui/numeric_box.h).
+        auto* box = built.get<ui::NumericBox>("txtWF", place.slot);
         txtWF_[static_cast<std::size_t>(place.slot)] = box;
         box->setAlignment(Qt::AlignRight);
-        if (int limit = wasteBoxMaxLength(place.page); limit > 0)
-            box->setMaxLength(limit);
-        ui::selectAllOnEntry(box);
+        box->setTypingLimit(wasteBoxMaxLength(place.page));
         const auto slot = static_cast<std::size_t>(place.slot);
         connect(box, &QLineEdit::textChanged, this, [this, slot](const QString& text) {
             adjustments_.txtWF[slot] = ui::toLatin1(text);

@@ -1,42 +1,11 @@
 #include "refdata/qt_background_picture.h"
 
 #include <QBrush>
-#include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
 namespace qv {
-
-namespace {
-
-class BackgroundDoubleClick : public QObject {
-public:
-    BackgroundDoubleClick(QWidget* widget, std::function<void()> handler)
-        : QObject(widget), widget_(widget), handler_(std::move(handler))
-    {
-        widget->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != widget_ || event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        // A control's double click reaches its form too when the control ignores it.
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (widget_->childAt(at))
-            return false;
-        handler_();
-        return true;
-    }
-
-private:
-    QWidget* widget_;
-    std::function<void()> handler_;
-};
-
-}  // namespace
 
 QPixmap formPicture(const QWidget* form)
 {
@@ -57,11 +26,6 @@ bool samePicture(const QPixmap& a, const QPixmap& b) { return !a.isNull() && a.c
 const QPixmap& switchedPicture(const QPixmap& shown, const QPixmap& compared, const QPixmap& other)
 {
     return samePicture(shown, compared) ? other : compared;
-}
-
-void onBackgroundDoubleClick(QWidget* widget, std::function<void()> handler)
-{
-    new BackgroundDoubleClick(widget, std::move(handler));
 }
 
 QPixmap drawDragIconPicture(QSize size)

@@ -1,11 +1,11 @@
 // The background pictures that the reference-data editors switch on a double click: a form's
-// picture behind its controls, the switch rule, and the double click on a bare background.
+// picture behind its controls and the switch rule (the double click on a bare background is
+// ui/control_events.h's onBackgroundDoubleClick).
 // The main menu's two pictures themselves are drawn in shell/qt_menu_pictures.h, not here.
 #pragma once
 
 #include <QPixmap>
 
-#include <functional>
 
 class QWidget;
 
@@ -21,10 +21,6 @@ bool samePicture(const QPixmap& a, const QPixmap& b);
 // What a double click shows next: other when compared is shown, otherwise compared. So
 // repeated double clicks switch between the two, whatever was shown first.
 const QPixmap& switchedPicture(const QPixmap& shown, const QPixmap& compared, const QPixmap& other);
-
-// handler runs on a double click on widget's own background; a double click on one of
-// its controls (a label too) is that control's and does not count.
-void onBackgroundDoubleClick(QWidget* widget, std::function<void()> handler);
 
 // A picture box's drag icon as its picture: a small hand-and-arrow icon in the top left
 // corner of an area of the given size, on grey (&HC0C0C0).

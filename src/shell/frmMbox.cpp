@@ -28,10 +28,14 @@ constexpr std::array<ui::ControlSpec, 9> controlsOf_frmMbox{{
     {.name = "lblNO", .kind = ControlKind::Label, .left = 1590, .top = 1470, .width = 1020, .height = 525},
     {.name = "lblCANCEL", .kind = ControlKind::Label, .left = 2670, .top = 1470, .width = 1020, .height = 525},
     {.name = "lblOK", .kind = ControlKind::Label, .left = 1590, .top = 1470, .width = 1020, .height = 525},
-    {"cmdYES", ControlKind::CommandButton, 540, 1500, 960, 465, "YES", 0, "", ButtonFont},
-    {"cmdNO", ControlKind::CommandButton, 1620, 1500, 960, 465, "NO", 1, "", ButtonFont},
-    {"cmdCANCEL", ControlKind::CommandButton, 2700, 1500, 960, 465, "CANCEL", 2, "", CancelFont},
-    {"cmdOK", ControlKind::CommandButton, 1620, 1500, 960, 465, "OK", 3, "", ButtonFont},
+    {.name = "cmdYES", .kind = ControlKind::CommandButton, .left = 540, .top = 1500, .width = 960, .height = 465,
+     .caption = "YES", .tabIndex = 0, .font = ButtonFont},
+    {.name = "cmdNO", .kind = ControlKind::CommandButton, .left = 1620, .top = 1500, .width = 960, .height = 465,
+     .caption = "NO", .tabIndex = 1, .font = ButtonFont},
+    {.name = "cmdCANCEL", .kind = ControlKind::CommandButton, .left = 2700, .top = 1500, .width = 960, .height = 465,
+     .caption = "CANCEL", .tabIndex = 2, .font = CancelFont},
+    {.name = "cmdOK", .kind = ControlKind::CommandButton, .left = 1620, .top = 1500, .width = 960, .height = 465,
+     .caption = "OK", .tabIndex = 3, .font = ButtonFont},
 }};
 
 constexpr std::array<const char*, MessageButtonCount> buttonNames{"cmdYES", "cmdNO", "cmdCANCEL", "cmdOK"};

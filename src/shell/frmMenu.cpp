@@ -171,6 +171,7 @@ void frmMenu::formLoad()
     showStatus("", 0);
     installShellHelpKey(program_.folder ? program_.folder->directory() : std::filesystem::current_path(),
                         program_.settings.MessageTitle);
+    installShellCalculator(formServices());
     TimerClock_->start();
 }
 

@@ -4,6 +4,7 @@
 #include "shell/frmCalc.h"
 #include "shell/frmMbox.h"
 #include "shell/help_lookup.h"
+#include "ui/calculator_key.h"
 #include "ui/control_events.h"
 #include "ui/help_viewer.h"
 
@@ -15,39 +16,22 @@ namespace qv {
 
 namespace {
 
-void runCalculatorFor(QWidget* control, const FormServices& services)
-{
-    services.status(" F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", 0);
-    RunCalculator(control, services.calcPaste ? *services.calcPaste : 0, services);
-    if (QWidget* active = QApplication::activeWindow())
-        active->update();
-}
-
-class RightClickFilter : public QObject {
-public:
-    RightClickFilter(QObject* parent, FormServices services) : QObject(parent), services_(std::move(services)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ContextMenu)
-            return false;
-        auto* field = static_cast<QWidget*>(watched);
-        if (!field->isEnabled())
-            return false;
-        field->setFocus(Qt::MouseFocusReason);
-        runCalculatorFor(field, services_);
-        return true;  // no edit menu
-    }
-
-private:
-    FormServices services_;
-};
+int calcPasteOf(const FormServices& services) { return services.calcPaste ? *services.calcPaste : 0; }
 
 }  // namespace
 
 void HandleCalcKey(int& keyCode, int& shift, const FormServices& services)
 {
     if (keyCode == ui::KeyCodeF2 && (shift & ui::AltBit))
-        runCalculatorFor(QApplication::focusWidget(), services);
+        runCalculatorFor(QApplication::focusWidget(), calcPasteOf(services), services);
+}
+
+void runCalculatorFor(QWidget* field, int paste, const FormServices& services)
+{
+    services.status(" F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", 0);
+    RunCalculator(field, paste, services);
+    if (QWidget* active = QApplication::activeWindow())
+        active->update();
 }
 
 void openCalculatorOnCalcKey(QWidget* control, const FormServices& services)
@@ -55,9 +39,39 @@ void openCalculatorOnCalcKey(QWidget* control, const FormServices& services)
     ui::onKeyDown(control, [services](int keyCode, int shift) { HandleCalcKey(keyCode, shift, services); });
 }
 
+namespace {
+
+ui::CalculatorOpener shellOpener(FormServices services)
+{
+    return [services](QWidget* field, ui::CalculatorPaste paste) {
+        switch (paste) {
+        case ui::CalculatorPaste::AsProgramSet: runCalculatorFor(field, calcPasteOf(services), services); break;
+        // CalcPaste is 1 while the calculator runs, as around a price box's Alt+F2.
+        case ui::CalculatorPaste::IntoField:
+            if (services.calcPaste)
+                *services.calcPaste = 1;
+            runCalculatorFor(field, 1, services);
+            if (services.calcPaste)
+                *services.calcPaste = 0;
+            break;
+        case ui::CalculatorPaste::None: runCalculatorFor(field, 0, services); break;
+        }
+    };
+}
+
+}  // namespace
+
+void installCalculator(QWidget* window, FormServices services)
+{
+    ui::setCalculatorOpener(window, shellOpener(std::move(services)));
+}
+
+void installShellCalculator(const FormServices& services) { ui::installCalculatorOpener(shellOpener(services)); }
+
 void openCalculatorOnRightClick(QWidget* field, const FormServices& services)
 {
-    field->installEventFilter(new RightClickFilter(field, services));
+    installCalculator(field, services);
+    ui::openCalculatorOnRightClick(field, ui::CalculatorPaste::AsProgramSet);
 }
 
 void installShellHelpKey(const std::filesystem::path& folder, std::string messageTitle)

@@ -1,5 +1,6 @@
 #include "shell/qt_menu_actions.h"
 
+#include "customers/qt_customer_flows.h"
 #include "refdata/frmMatDefault.h"
 #include "refdata/frmPrices.h"
 #include "refdata/frmWaste.h"
@@ -20,6 +21,10 @@ struct FlowFunction {
 };
 
 constexpr std::array BuiltFlows{
+    FlowFunction{MenuAction::EditCustomer,
+                 [](Program& program, frmMenu& menu) { runEditCustomer(program, menu.formServices()); }},
+    FlowFunction{MenuAction::CompanyInfo,
+                 [](Program& program, frmMenu& menu) { runCompanyInfo(program, menu.formServices()); }},
     FlowFunction{MenuAction::MaterialDefaults,
                  [](Program& program, frmMenu& menu) { runMatDefaultEditor(program, menu.formServices()); }},
     FlowFunction{MenuAction::MaintainPricing,

@@ -15,6 +15,33 @@ CalculatorOpener& installedOpener()
     return opener;
 }
 
+// A widget's own opener, kept by a child object so it goes with the widget.
+class OpenerHolder : public QObject {
+public:
+    OpenerHolder(QWidget* widget, CalculatorOpener held) : QObject(widget), opener(std::move(held))
+    {
+        setObjectName(HolderName);
+    }
+    static constexpr const char* HolderName = "qvCalculatorOpener";
+    CalculatorOpener opener;
+};
+
+OpenerHolder* holderOf(const QWidget* widget)
+{
+    return widget->findChild<OpenerHolder*>(QString::fromLatin1(OpenerHolder::HolderName), Qt::FindDirectChildrenOnly);
+}
+
+CalculatorOpener openerFor(const QWidget* field)
+{
+    for (const QWidget* widget = field; widget; widget = widget->parentWidget()) {
+        if (const OpenerHolder* holder = holderOf(widget))
+            return holder->opener;
+        if (widget->isWindow())
+            break;
+    }
+    return installedOpener();
+}
+
 class RightClickFilter : public QObject {
 public:
     RightClickFilter(QWidget* field, CalculatorPaste paste) : QObject(field), paste_(paste) {}
@@ -36,12 +63,20 @@ private:
 
 }  // namespace
 
+void setCalculatorOpener(QWidget* widget, CalculatorOpener opener)
+{
+    if (OpenerHolder* holder = holderOf(widget))
+        holder->opener = std::move(opener);
+    else
+        new OpenerHolder(widget, std::move(opener));
+}
+
 void installCalculatorOpener(CalculatorOpener opener) { installedOpener() = std::move(opener); }
 
 void openCalculator(QWidget* field, CalculatorPaste paste)
 {
     // A copy: the opener may be replaced while the calculator is up.
-    const CalculatorOpener opener = installedOpener();
+    const CalculatorOpener opener = field ? openerFor(field) : installedOpener();
     if (opener)
         opener(field, paste);
 }

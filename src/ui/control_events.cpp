@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -83,6 +84,31 @@ public:
         default: return false;
         }
     }
+};
+
+class BackgroundDoubleClick : public QObject {
+public:
+    BackgroundDoubleClick(QWidget* widget, std::function<void()> handler)
+        : QObject(widget), widget_(widget), handler_(std::move(handler))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != widget_ || event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        // A control's double click reaches its form too when the control ignores it.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (widget_->childAt(at))
+            return false;
+        handler_();
+        return true;
+    }
+
+private:
+    QWidget* widget_;
+    std::function<void()> handler_;
 };
 
 }  // namespace
@@ -168,6 +194,11 @@ void onKeyUp(QWidget* control, KeyCodeHandler handler) { ControlEvents::of(contr
 void onDoubleClick(QWidget* control, std::function<void()> handler)
 {
     ControlEvents::of(control).doubleClick.push_back(std::move(handler));
+}
+
+void onBackgroundDoubleClick(QWidget* widget, std::function<void()> handler)
+{
+    new BackgroundDoubleClick(widget, std::move(handler));
 }
 
 }  // namespace qv::ui

@@ -39,6 +39,9 @@ void onKeyPressChanging(QWidget* control, KeyPressChanger handler);
 void onKeyDown(QWidget* control, KeyCodeHandler handler);
 void onKeyUp(QWidget* control, KeyCodeHandler handler);
 void onDoubleClick(QWidget* control, std::function<void()> handler);
+// A form's or picture box's DblClick: handler runs on a double click on widget's own
+// background; a double click on one of its controls (a label too) is that control's.
+void onBackgroundDoubleClick(QWidget* widget, std::function<void()> handler);
 
 // 0 where the key types no character.
 int typedCharacter(const QKeyEvent* event);

@@ -121,14 +121,39 @@ bool takesFocus(ControlKind kind)
     return kind != ControlKind::Label && kind != ControlKind::Frame && kind != ControlKind::Image;
 }
 
+// "fraLevel", or "Page(0)" for one of a control array.
+QWidget* findContainer(const Controls& controls, std::string_view container)
+{
+    const auto open = container.find('(');
+    if (open == std::string_view::npos || container.back() != ')')
+        return controls.find(container);
+    int index = 0;
+    for (char c : container.substr(open + 1, container.size() - open - 2)) {
+        if (c < '0' || c > '9')
+            return nullptr;
+        index = index * 10 + (c - '0');
+    }
+    return controls.find(container.substr(0, open), index);
+}
+
 }  // namespace
+
+std::string_view RowTexts::keep(std::string text) { return texts_.emplace_back(std::move(text)); }
+
+Controls buildControls(QWidget* form, std::span<const ControlSpec> fixedRows,
+                       std::span<const ControlSpec> generatedRows)
+{
+    std::vector<ControlSpec> table(fixedRows.begin(), fixedRows.end());
+    table.insert(table.end(), generatedRows.begin(), generatedRows.end());
+    return buildControls(form, table);
+}
 
 Controls buildControls(QWidget* form, std::span<const ControlSpec> table)
 {
     Controls controls;
     std::vector<std::pair<int, const ControlSpec*>> byTabIndex;
     for (const ControlSpec& spec : table) {
-        QWidget* parent = spec.container.empty() ? form : controls.find(spec.container);
+        QWidget* parent = spec.container.empty() ? form : findContainer(controls, spec.container);
         if (!parent)
             throw std::logic_error("container " + std::string(spec.container) + " must come before its controls");
         QWidget* widget = createControl(spec, parent);

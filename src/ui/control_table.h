@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -41,9 +42,12 @@ enum DesignFlag : unsigned {
     NoTabStop = 1u << 5,    // keeps its tab index but Tab passes it by
 };
 
-// One control. Rows are usually written with designated initializers:
+// One control, always written with designated initializers (a field left out takes its
+// default below):
 // {.name = "cmdOK", .kind = ControlKind::CommandButton, .left = 1620, .top = 1500,
 //  .width = 960, .height = 465, .caption = "OK", .tabIndex = 3, .font = {"Arial", 12, true}}
+// The texts are views: buildControls reads them during the call and keeps copies, so they
+// need to live only until it returns (RowTexts below holds generated ones that long).
 struct ControlSpec {
     std::string_view name{};
     ControlKind kind = ControlKind::Label;
@@ -56,7 +60,8 @@ struct ControlSpec {
     std::string_view tag{};
     FontSpec font{};               // points 0: the form's font
     int index = -1;                // place in a control array; -1 for a single control
-    std::string_view container{};  // the Frame or PictureBox holding it; empty: the form
+    std::string_view container{};  // the Frame or PictureBox holding it, "Page(0)" for one of
+                                   // an array; empty: the form
     unsigned flags = 0;            // DesignFlag bits
 };
 
@@ -102,11 +107,26 @@ private:
     std::vector<QWidget*> tabOrder_;
 };
 
+// Holds the texts of generated rows (a name or caption built at run time) while the rows
+// that view them are in use; views handed out stay valid as more are kept.
+class RowTexts {
+public:
+    std::string_view keep(std::string text);
+
+private:
+    std::deque<std::string> texts_;
+};
+
 // Creates the table's widgets on form in table order (later rows lie on top of earlier
 // ones, so a button's frame label comes before its button), places them, sets captions,
 // fonts, Tags and the tab order, and gives labels with an access key their buddy: the
 // next control in tab order, which "&" in the label's caption then focuses.
 Controls buildControls(QWidget* form, std::span<const ControlSpec> table);
+// A form's fixed rows and a generated list of rows (one per line of a file, say) as one
+// table: the generated rows come after the fixed ones and may lie in their containers; the
+// tab order runs over both by tab index.
+Controls buildControls(QWidget* form, std::span<const ControlSpec> fixedRows,
+                       std::span<const ControlSpec> generatedRows);
 
 // Tags: a text each control carries for the forms to hand results to each other.
 void setTag(QWidget* control, const QString& tag);

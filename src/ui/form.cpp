@@ -67,6 +67,12 @@ const Controls& Form::buildControls(std::span<const ControlSpec> table)
     return controls_;
 }
 
+const Controls& Form::buildControls(std::span<const ControlSpec> fixedRows, std::span<const ControlSpec> generatedRows)
+{
+    controls_ = ui::buildControls(this, fixedRows, generatedRows);
+    return controls_;
+}
+
 void Form::setDesignGeometry(int left, int top, int width, int height)
 {
     move(twipsPoint(left, top));

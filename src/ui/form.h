@@ -54,8 +54,11 @@ protected:
     // The Unload step.
     virtual void formUnload() {}
 
-    // Builds the controls of the table on this form.
+    // Builds the controls of the table on this form, once: a second call replaces the
+    // Controls (not the widgets). The rows' texts need to live only during the call.
     const Controls& buildControls(std::span<const ControlSpec> table);
+    // The fixed rows and a generated list of rows in one table (ui::buildControls).
+    const Controls& buildControls(std::span<const ControlSpec> fixedRows, std::span<const ControlSpec> generatedRows);
     const Controls& controls() const { return controls_; }
 
     // Outer size and place of the window as designed (title bar and borders included).

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace qv::ui {
@@ -74,11 +75,19 @@ void LeaveChecks::focusChanged(QWidget* now)
 void LeaveChecks::dropClickOn(QWidget* control)
 {
     dropPressOn_ = control;
+    // The press comes before the event loop runs again; a focus moved by a right click's
+    // menu event has no press still to come.
+    QTimer::singleShot(0, this, [this] { dropPressOn_ = nullptr; });
 }
 
 bool LeaveChecks::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Hide:
+        // Shown again, the form starts with no field to leave.
+        if (watched == form_)
+            current_ = nullptr;
+        return false;
     case QEvent::FocusIn:
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == form_)
             lastReason_ = static_cast<QFocusEvent*>(event)->reason();

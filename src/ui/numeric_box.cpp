@@ -63,6 +63,16 @@ void NumericBox::keyPressEvent(QKeyEvent* event)
     const int character = typedCharacter(event);
     const bool erases = character == 8 || character == 127;
     if (!erases && (character < 32 || character > 255)) {
+        // A key typing something else (a character beyond Latin-1, a composed text) is
+        // judged as a paste of it; editing and moving keys go to the box.
+        const QString text = event->text();
+        const bool types = !text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127 &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (types) {
+            pasteJudged(text);
+            event->accept();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }

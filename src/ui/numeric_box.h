@@ -17,7 +17,8 @@ class NumericBox : public QLineEdit {
     Q_OBJECT
 public:
     // Selects its whole text on entry; Alt+F2 and the right click open the calculator,
-    // whose "Transfer Result" writes into the box (see setCalculatorPaste).
+    // whose "Transfer Result" writes into the box as the program's paste permission says
+    // (setCalculatorPaste changes that). A form adds no other Alt+F2 handler to it.
     explicit NumericBox(QWidget* parent = nullptr);
 
     // The rule for typed characters (Backspace as 8, Ctrl+Backspace as 127, and 32 to 255);
@@ -52,7 +53,7 @@ protected:
 private:
     KeyRule rule_;
     int typingLimit_ = 0;
-    CalculatorPaste calculatorPaste_ = CalculatorPaste::IntoField;
+    CalculatorPaste calculatorPaste_ = CalculatorPaste::AsProgramSet;
     bool calculatorKey_ = true;
 };
 

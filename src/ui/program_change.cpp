@@ -45,4 +45,37 @@ void setCurrentRow(QListWidget* list, int row, ChangeEvent event)
     list->setCurrentRow(row);
 }
 
+void setEntries(QComboBox* box, const QStringList& entries)
+{
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItems(entries);
+    box->setCurrentIndex(-1);
+}
+
+void setEntries(QListWidget* list, const QStringList& entries)
+{
+    const QSignalBlocker blocker(list);
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentRow(-1);
+}
+
+namespace {
+
+QStringList fromLatin1(const std::vector<std::string>& entries)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& entry : entries)
+        list.push_back(QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size())));
+    return list;
+}
+
+}  // namespace
+
+void setEntries(QComboBox* box, const std::vector<std::string>& entries) { setEntries(box, fromLatin1(entries)); }
+
+void setEntries(QListWidget* list, const std::vector<std::string>& entries) { setEntries(list, fromLatin1(entries)); }
+
 }  // namespace qv::ui

@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace qv::ui {
 
@@ -29,6 +31,14 @@ void setText(QLineEdit* box, const QString& text, ChangeEvent event);
 void setCurrentIndex(QComboBox* box, int index, ChangeEvent event);
 // A list box's selected row (-1 for none). Raise runs the handler only when it changes.
 void setCurrentRow(QListWidget* list, int row, ChangeEvent event);
+
+// The program's fill of a list: the entries in order, none selected, no handler run (a
+// list box's row signal, which Qt sends when a fill moves the row, is held back too).
+// Entries as Qt text, or as the program's single-byte (Latin-1) strings.
+void setEntries(QComboBox* box, const QStringList& entries);
+void setEntries(QListWidget* list, const QStringList& entries);
+void setEntries(QComboBox* box, const std::vector<std::string>& entries);
+void setEntries(QListWidget* list, const std::vector<std::string>& entries);
 
 // Connects handler to the one signal above that both the user and Raise send.
 template <class Handler>

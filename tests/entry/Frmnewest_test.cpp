@@ -42,8 +42,6 @@ protected:
     }
     static void tab(QWidget* from) { QTest::keyClick(from, Qt::Key_Tab); }
 
-    void TearDown() override { ui::installCalculatorOpener({}); }
-
     EstimateRecord estimate;
     test::TestScreens screens;
     int skipEstimateSave = 0;
@@ -193,8 +191,9 @@ TEST_F(FrmnewestTest, DoubleClickOnPitchOrOverhangShowsTheViewer)
 TEST_F(FrmnewestTest, CalculatorOnAltF2ButBox8AndOnTheRightClickEverywhere)
 {
     std::vector<QWidget*> opened;
-    ui::installCalculatorOpener([&opened](QWidget* field, ui::CalculatorPaste) { opened.push_back(field); });
     auto form = open(PlanTypeFlags::Crawl1Story);
+    // In place of the calculator the form installed.
+    ui::setCalculatorOpener(form.get(), [&opened](QWidget* field, ui::CalculatorPaste) { opened.push_back(field); });
     QTest::keyClick(form->txtfootage(0), Qt::Key_F2, Qt::AltModifier);
     form->txtfootage(8)->setFocus();
     QTest::keyClick(form->txtfootage(8), Qt::Key_F2, Qt::AltModifier);

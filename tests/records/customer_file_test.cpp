@@ -92,6 +92,24 @@ TEST(StoreCustomerRecord, TheFirstCustomerIsStoredWithItsIndexEntry)
     EXPECT_EQ(files.index(), test::customerIx({{0, 1}, {12, 294}}));
 }
 
+TEST(StoreCustomerRecord, TheFirstCustomerNeverTakesTheCompanysRecord)
+{
+    // A customer.db whose company record was never written: the first customer goes to 294,
+    // and a later company store at byte 1 leaves it whole.
+    CustomerFiles files({});
+    files.scratch.write("customer.db", {});
+    ASSERT_TRUE(OpenCustomerFiles(files.scratch.folder(), files.settings, files.state));
+    files.state.CustIxPos = 7;
+    ASSERT_TRUE(SaveCustomer(files.state, boxesFor("1", "FIRST"), CustomerFormMode::Customer).status);
+    EXPECT_EQ(files.index(), test::customerIx({{0, 1}, {1, 294}}));
+    ASSERT_TRUE(SaveCustomer(files.state, boxesFor("", "MY COMPANY"), CustomerFormMode::Company).status);
+    const ByteVector db = files.scratch.bytes("customer.db");
+    ASSERT_EQ(db.size(), 2 * Cust);
+    EXPECT_EQ(decodeCustomerRecord(ConstBytes(db).subspan(Cust, Cust)).CustName, padRight("FIRST", 35));
+    EXPECT_EQ(getInt16(db, Cust + 291), 1);
+    EXPECT_EQ(decodeCustomerRecord(ConstBytes(db).subspan(0, Cust)).CustName, padRight("MY COMPANY", 35));
+}
+
 TEST(StoreCustomerRecord, RefusesANumberOutsideOneTo32766)
 {
     for (const char* number : {"", "0", "abc", "32767", "40000", "-5"}) {

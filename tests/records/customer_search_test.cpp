@@ -134,6 +134,22 @@ TEST(FindCustomer, ByFragment)
               Messages{"0 End of file, Find unable to locate ZEBRA|Quorvant Help Notice"});
 }
 
+TEST(CustomerSearch, ABarInTheFragmentReachesTheMessageAsABrokenBar)
+{
+    // The message form would take a "|" as the start of the caption.
+    const std::string shown = "A\xA6" "B";
+    CustomerFiles files({test::customer(1, "ACME LUMBER")});
+    files.showAt(7);
+    files.state.SearchText = "A|B";
+    ASSERT_TRUE(FindCustomer(files.state, 0, files.settings, files.recorder).status);
+    files.state.SearchText = "A|B";
+    ASSERT_TRUE(StepCustomer(files.state, +1, files.settings, files.recorder).status);
+    EXPECT_EQ(files.messages.messages,
+              (Messages{"0 End of file, Find unable to locate " + shown + "|Quorvant Help Notice",
+                        "0 No more \"" + shown + "\" matches found. Try PREV.|Quorvant Help Notice"}));
+    EXPECT_EQ(files.state.SearchText, "A|B");
+}
+
 TEST(FindCustomer, WithNoCustomerOnFileReportsNotFoundWithoutAMessage)
 {
     CustomerFiles files({});

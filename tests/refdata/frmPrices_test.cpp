@@ -5,8 +5,12 @@
 #include "shell/qt_menu_pictures.h"
 #include "support/refdata_builders.h"
 #include "support/scratch_folder.h"
+#include "support/ui_find_control.h"
 #include "support/ui_form_driver.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,7 +167,7 @@ TEST_F(FrmPrices, FindBySkuShowsTheFirstMatch)
     EXPECT_TRUE(form->txtprices(0)->isVisible());
     EXPECT_EQ(form->lblDesc()->text(), "Joist & Hanger");
     EXPECT_EQ(form->txtInum()->text(), "X-AB12");
-    QTRY_VERIFY(form->txtInum()->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return form->txtInum()->hasFocus(); }));
 }
 
 TEST_F(FrmPrices, FailedSaveSaysSoAndStaysOpen)
@@ -220,6 +224,32 @@ TEST_F(FrmPrices, CalculatorResultPastesIntoAPriceBoxOnly)
     QTest::keyClick(form->txtInum(), Qt::Key_F2, Qt::AltModifier);
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(form->txtInum()->text(), "ST-248") << "the SKU box does not take the result";
+}
+
+TEST_F(FrmPrices, ARightClickOnAPriceBoxOpensTheCalculatorAndAPasteIsJudgedAsTyped)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    auto* price = test::findControl<QLineEdit>(*form, "txtprices(1)");
+    ASSERT_TRUE(price);
+    test::whenModalShown([](QWidget* shown) {
+        if (auto* calculator = qobject_cast<frmCalc*>(shown)) {
+            QTest::keyClicks(calculator->pctKeyTrap(), "12");
+            calculator->cmdleave(1)->click();  // "Transfer Result"
+        }
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), price->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(price, &rightClick);
+    EXPECT_EQ(price->text(), "12");
+
+    price->setFocus();
+    price->selectAll();
+    QApplication::clipboard()->setText("4.5x");
+    QTest::keyClick(price, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(price->text(), "12") << "one key the box refuses refuses the paste";
+    QApplication::clipboard()->setText("4.5");
+    QTest::keyClick(price, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(price->text(), "4.5");
 }
 
 TEST_F(FrmPrices, CalculatorOpenedDuringFindKeepsTheSearchGoing)

@@ -1,8 +1,13 @@
 #include "refdata/frmWaste.h"
 
+#include "shell/frmCalc.h"
 #include "support/scratch_folder.h"
+#include "support/ui_find_control.h"
 #include "support/ui_form_driver.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +86,34 @@ TEST_F(FrmWaste, EditOneAdjustmentOnEachPageAndStore)
         EXPECT_EQ(slotValue(bytes, e.slot), e.stored);
     }
     EXPECT_EQ(slotValue(bytes, 1), 0);
+}
+
+TEST_F(FrmWaste, APasteIsTakenWholeOrNotAtAllAndARightClickOpensTheCalculator)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    auto* box = test::findControl<QLineEdit>(*form, "txtWF(94)");
+    ASSERT_TRUE(box);
+    box->setFocus();
+    box->selectAll();
+    QApplication::clipboard()->setText("12345");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "0") << "past the 4 characters a 1st Floor box takes: refused, not cut";
+    QApplication::clipboard()->setText("-25");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "-25");
+
+    bool opened = false;
+    test::whenModalShown([&opened](QWidget* shown) {
+        if (auto* calculator = qobject_cast<frmCalc*>(shown)) {
+            opened = true;
+            calculator->cmdleave(1)->click();
+        }
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &rightClick);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(box->text(), "-25") << "no paste permission in this editor";
 }
 
 TEST_F(FrmWaste, RestoreZerosThenCancelLeavesTheFile)

@@ -153,7 +153,8 @@ TEST(frmMbox, FramesShowTheFocusAndTheMouseMovesIt)
     EXPECT_EQ(ui::backColour(message.form.frame(B::No)), 0x400000u);
     QTest::mouseMove(message.form.button(B::No), QPoint(5, 5));
     QTest::mouseMove(message.form.button(B::No), QPoint(10, 10));
-    QTRY_COMPARE(message.focused(), message.form.button(B::No));
+    EXPECT_TRUE(test::eventually([&] { return message.focused() == message.form.button(B::No); }));
+    EXPECT_EQ(message.focused(), message.form.button(B::No));
     EXPECT_EQ(ui::backColour(message.form.frame(B::Yes)), 0x400000u);
     EXPECT_EQ(ui::backColour(message.form.frame(B::No)), 0xE0FFFFu);
 }

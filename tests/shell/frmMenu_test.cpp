@@ -13,6 +13,7 @@
 #include "support/ui_form_driver.h"
 #include "ui/colours.h"
 #include "ui/help_viewer.h"
+#include "ui/numeric_box.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -415,7 +416,7 @@ TEST(frmMenu, MouseOverAButtonGivesItTheFocus)
     QPushButton* print = shown.button(MenuPanel::Main, 2);
     QTest::mouseMove(print, QPoint(5, 5));
     QTest::mouseMove(print, QPoint(10, 10));
-    QTRY_VERIFY(print->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return print->hasFocus(); }));
     EXPECT_EQ(0xE0FFFFu, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 2)));
     EXPECT_EQ(0x40u, ui::backColour(shown.menu.menuFrame(MenuPanel::Main, 0)));
     EXPECT_TRUE(shown.onlyVisible(MenuPanel::Main));  // moved, not pressed
@@ -453,6 +454,29 @@ TEST(frmMenu, AltF2OpensTheCalculatorExceptOnTheUtilityPanel)
     EXPECT_EQ(keyHelp(" I,L,M,X "), shown.status());
     shown.key(Qt::Key_F2);
     EXPECT_EQ(keyHelp(" I,L,M,X "), shown.status());
+}
+
+TEST(frmMenu, NumericBoxesOfAnyFormOpenTheCalculatorWithTheMenusStatusLine)
+{
+    ShownMenu shown;
+    QWidget window;
+    auto* box = new ui::NumericBox(&window);
+    box->setText("3");
+    shown.program.shell.CalcPaste = 1;  // as a form allowing the transfer sets it
+    ASSERT_TRUE(test::showActive(window));
+    box->setFocus();
+    bool calculatorShown = false;
+    test::whenModalShown([&](QWidget* form) {
+        if (auto* calculator = qobject_cast<frmCalc*>(form)) {
+            calculatorShown = true;
+            QTest::keyClicks(calculator->pctKeyTrap(), "8");
+            calculator->cmdleave(1)->click();  // "Transfer Result"
+        }
+    });
+    QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
+    EXPECT_TRUE(calculatorShown);
+    EXPECT_EQ("8", box->text().toStdString());
+    EXPECT_EQ("F1=Calculator Help  SHIFT+INSERT=Automatically Insert Number  <ESC>=Exit", shown.status());
 }
 
 TEST(frmMenu, F1SaysPlainlyWhenTheHelpFileIsMissing)

@@ -39,7 +39,7 @@ TEST(frmStart, RebuildRunsOnceWithThePleaseWaitTextShown)
     self = &form;
     form.load();
     ASSERT_TRUE(test::showActive(form));
-    QTRY_VERIFY(form.rebuildDone());
+    EXPECT_TRUE(test::eventually([&] { return form.rebuildDone(); }));
 
     EXPECT_EQ(seen.runs, 1);
     EXPECT_TRUE(seen.formVisible);
@@ -80,7 +80,7 @@ TEST(frmStart, RebuildWaitsUntilTheFormIsOnScreen)
     form.hide();
     form.setAttribute(Qt::WA_DontShowOnScreen, false);
     form.show();
-    QTRY_VERIFY(form.rebuildDone());
+    EXPECT_TRUE(test::eventually([&] { return form.rebuildDone(); }));
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(exposedAtRebuild);
 }
@@ -104,7 +104,7 @@ TEST(frmStart, EnterOnStartEndsTheModalShow)
     frmStart form(colours, [] { return FileStatus{}; }, {}, "Quorvant Help Notice");
     bool pressed = false;
     test::whenModalShown([&](QWidget*) {
-        QTRY_VERIFY(form.startButton()->hasFocus());
+        EXPECT_TRUE(test::eventually([&] { return form.startButton()->hasFocus(); }));
         QTest::keyClick(form.startButton(), Qt::Key_Return);
         pressed = true;
     });
@@ -120,12 +120,12 @@ TEST(frmStart, AltSPressesStartAndEscOrCloseDoNothing)
     frmStart form(colours, [] { return FileStatus{}; }, {}, "Quorvant Help Notice");
     form.load();
     ASSERT_TRUE(test::showActive(form));
-    QTRY_VERIFY(form.startButton()->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return form.startButton()->hasFocus(); }));
     QTest::keyClick(form.startButton(), Qt::Key_Escape);
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
     QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(!form.isVisible());
+    EXPECT_TRUE(test::eventually([&] { return !form.isVisible(); }));
 }
 
 TEST(frmStart, FailedRebuildIsShownAndEndsTheForm)
@@ -167,7 +167,7 @@ int runMainPressingStart(Program& program, std::unique_ptr<DataFolder> folder, M
         auto* start = form ? form->findChild<QPushButton*>(QStringLiteral("cmdOk")) : nullptr;
         if (!start)
             return;
-        QTRY_VERIFY(start->isVisible());
+        EXPECT_TRUE(test::eventually([&] { return start->isVisible(); }));
         start->click();
     });
     return Main(program, std::move(folder), menu.step());

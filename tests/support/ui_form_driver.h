@@ -20,6 +20,15 @@ inline bool showActive(QWidget& window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+// Waits, running events, until condition holds; false when it never did within the time.
+// Use it inside EXPECT_TRUE: Qt's QTRY_ macros only log a failure outside a Qt test run, so
+// under GoogleTest they leave the test passing (and end it early).
+template <class Condition>
+bool eventually(Condition condition, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
 // Runs action on the next modal form once it is shown and active; call before the modal
 // show starts. The action gets the form (null when none came up within the time).
 inline void whenModalShown(std::function<void(QWidget* form)> action, int timeoutMs = 5000)

@@ -103,7 +103,7 @@ TEST(ButtonHighlight, EveryFormOfTheRuleGetsItsColoursAndMouseStep)
         EXPECT_EQ(c.idle, backColour(pair.frame));
         moveOver(pair.button);
         if (c.mouseTakesFocus) {
-            QTRY_VERIFY(pair.button->hasFocus());
+            EXPECT_TRUE(test::eventually([&] { return pair.button->hasFocus(); }));
         } else {
             QTest::qWait(20);
             EXPECT_TRUE(pair.other->hasFocus());

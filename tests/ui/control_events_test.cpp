@@ -3,7 +3,10 @@
 
 #include "support/ui_form_driver.h"
 
+#include <QApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -70,6 +73,37 @@ TEST(ControlEvents, KeyDownRunsBeforeKeyPressAndKeyPressMaySwallow)
     EXPECT_EQ(expected, seen);
 }
 
+TEST(ControlEvents, AKeyPressHandlerMayReplaceTheCharacter)
+{
+    QLineEdit box;
+    std::vector<int> secondSaw;
+    // Raises a to z, drops '#', leaves the rest.
+    onKeyPressChanging(&box, [](int& character) {
+        if (character >= 'a' && character <= 'z')
+            character -= 'a' - 'A';
+        else if (character == '#')
+            character = 0;
+    });
+    onKeyPress(&box, [&](int character) {
+        secondSaw.push_back(character);
+        return character == 'X';
+    });
+    int keyDowns = 0;
+    onKeyDown(&box, [&](int, int) { ++keyDowns; });
+    ASSERT_TRUE(test::showActive(box));
+    QTest::keyClicks(&box, "ab#1");
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0xE9)));
+    QApplication::sendEvent(&box, &accented);
+    QTest::keyClicks(&box, "x");
+    EXPECT_EQ(box.text(), QString::fromLatin1("AB1\xE9"));
+    EXPECT_EQ(secondSaw, (std::vector<int>{'A', 'B', '1', 0xE9, 'X'})) << "the next handler sees the replaced key";
+    EXPECT_EQ(keyDowns, 6) << "a replaced key is one key down";
+
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Q);
+    EXPECT_EQ(box.text(), "Q") << "the replacement types over the selection as a key would";
+}
+
 TEST(ControlEvents, DoubleClick)
 {
     QLineEdit box("text");
@@ -78,6 +112,21 @@ TEST(ControlEvents, DoubleClick)
     ASSERT_TRUE(test::showActive(box));
     QTest::mouseDClick(&box, Qt::LeftButton);
     EXPECT_EQ(1, clicks);
+}
+
+TEST(ControlEvents, ABackgroundDoubleClickIsTheFormsOnlyOnItsBareBackground)
+{
+    QWidget form;
+    form.resize(200, 100);
+    auto* label = new QLabel(QStringLiteral("Item"), &form);
+    label->setGeometry(10, 10, 80, 20);
+    int clicks = 0;
+    onBackgroundDoubleClick(&form, [&] { ++clicks; });
+    ASSERT_TRUE(test::showActive(form));
+    QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks, 0) << "the label's own double click";
+    QTest::mouseDClick(&form, Qt::LeftButton, {}, QPoint(150, 70));
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

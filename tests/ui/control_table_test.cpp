@@ -1,6 +1,7 @@
 // A control table turned into widgets: kinds, places, captions, Tags, fonts, tab order.
 #include "ui/control_table.h"
 
+#include "support/ui_find_control.h"
 #include "support/ui_form_driver.h"
 
 #include <QCheckBox>
@@ -99,7 +100,42 @@ TEST(ControlTable, LabelAccessKeyFocusesTheNextControl)
     ASSERT_TRUE(test::showActive(form));
     controls.find("cmdOK")->setFocus();
     QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), controls.find("txtName"));
+    EXPECT_TRUE(test::eventually([&] { return QApplication::focusWidget() == controls.find("txtName"); }));
+    EXPECT_EQ(QApplication::focusWidget(), controls.find("txtName"));
+}
+
+TEST(ControlTable, FixedAndGeneratedRowsAreOneTableAndTheirTextsNeedNotOutliveTheCall)
+{
+    constexpr std::array<ControlSpec, 3> fixedRows{{
+        {.name = "Page", .kind = K::PictureBox, .width = 3000, .height = 2000, .index = 0},
+        {.name = "cmdNext", .kind = K::CommandButton, .left = 150, .top = 2100, .width = 960, .height = 465,
+         .caption = "&Next", .tabIndex = 100},
+        {.name = "cmdPrev", .kind = K::CommandButton, .left = 1200, .top = 2100, .width = 960, .height = 465,
+         .caption = "&Prev", .tabIndex = 101},
+    }};
+    QWidget form;
+    {
+        // Captions as a file gives them, gone once the build returns.
+        RowTexts texts;
+        std::vector<ControlSpec> lines;
+        for (int k = 0; k < 3; ++k) {
+            const std::string_view caption = texts.keep("Line " + std::to_string(k + 1));
+            lines.push_back({.name = "lblLine", .kind = K::Label, .left = 60, .top = 60 + 400 * k, .width = 1200,
+                             .height = 285, .caption = caption, .index = k, .container = "Page(0)"});
+            // Tab indexes below the buttons': the boxes come first in tab order.
+            lines.push_back({.name = "TxtDisp", .kind = K::NumericBox, .left = 1300, .top = 60 + 400 * k,
+                             .width = 900, .height = 285, .tabIndex = k, .index = k, .container = "Page(0)"});
+        }
+        const Controls built = buildControls(&form, fixedRows, lines);
+        ASSERT_EQ(built.tabOrder().size(), 5u);
+        EXPECT_EQ(built.tabOrder().front()->objectName(), "TxtDisp(0)");
+        EXPECT_EQ(built.tabOrder().back()->objectName(), "cmdPrev");
+    }
+    auto* caption = test::findControl<QLabel>(form, "lblLine(2)");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), "Line 3");
+    EXPECT_EQ(caption->parentWidget()->objectName(), "Page(0)");
+    EXPECT_TRUE(test::findControl<QLineEdit>(form, "TxtDisp(1)"));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(FocusOnMouseOver, MovingOverAControlGivesItTheFocus)
     EXPECT_TRUE(first->hasFocus());
     QTest::mouseMove(second, QPoint(5, 5));
     QTest::mouseMove(second, QPoint(10, 10));
-    QTRY_VERIFY(second->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return second->hasFocus(); }));
 }
 
 TEST(FocusOnMouseOver, AFormOpeningUnderARestingPointerKeepsItsFirstFocus)
@@ -72,7 +72,8 @@ TEST(SelectAllOnEntry, EnteringATextBoxSelectsItsWholeText)
     button->setFocus();
     box->deselect();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 15));
-    QTRY_COMPARE(box->selectedText(), QStringLiteral("1250"));
+    EXPECT_TRUE(test::eventually([&] { return box->selectedText() == QStringLiteral("1250"); }));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("1250"));
 }
 
 TEST(SelectAllOnEntry, OtherControlsAreLeftAlone)

@@ -15,11 +15,14 @@ namespace {
 using K = ControlKind;
 
 constexpr std::array<ControlSpec, 5> entryTable{{
-    {"txtFirst", K::TextBox, 150, 150, 1500, 315, "", 0},
-    {"txtSecond", K::TextBox, 150, 600, 1500, 315, "", 1},
-    {"chkFlag", K::CheckBox, 150, 1050, 1500, 255, "Flag", 2},
-    {"cmdOK", K::CommandButton, 150, 1500, 960, 465, "&Ok", 3},
-    {"cmdCancel", K::CommandButton, 1200, 1500, 960, 465, "&Cancel", 4},
+    {.name = "txtFirst", .kind = K::TextBox, .left = 150, .top = 150, .width = 1500, .height = 315, .tabIndex = 0},
+    {.name = "txtSecond", .kind = K::TextBox, .left = 150, .top = 600, .width = 1500, .height = 315, .tabIndex = 1},
+    {.name = "chkFlag", .kind = K::CheckBox, .left = 150, .top = 1050, .width = 1500, .height = 255,
+     .caption = "Flag", .tabIndex = 2},
+    {.name = "cmdOK", .kind = K::CommandButton, .left = 150, .top = 1500, .width = 960, .height = 465,
+     .caption = "&Ok", .tabIndex = 3},
+    {.name = "cmdCancel", .kind = K::CommandButton, .left = 1200, .top = 1500, .width = 960, .height = 465,
+     .caption = "&Cancel", .tabIndex = 4},
 }};
 
 // A small entry form as the program's forms are built.
@@ -141,7 +144,8 @@ TEST(FormKeys, AccessKeyPressesItsButton)
     EntryForm form;
     ASSERT_TRUE(test::showActive(form));
     QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(form.okClicks, 1);
+    EXPECT_TRUE(test::eventually([&] { return form.okClicks == 1; }));
+    EXPECT_EQ(form.okClicks, 1);
 }
 
 TEST(FormLifecycle, ModalShowLoadsOnceAndReturnsOnUnload)

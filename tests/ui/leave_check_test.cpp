@@ -97,22 +97,16 @@ protected:
 
 using Seen = std::vector<std::string>;
 
-// Waits for a state the event loop brings (a window active again after a message).
-template <class Condition>
-bool eventually(Condition condition)
-{
-    return QTest::qWaitFor(condition, 2000);
-}
 
 TEST_F(LeaveCheckTest, ARefusalByTabOrAClickOnABoxTakesTheFocusBackWithOneCheck)
 {
     a->setText("bad");
     QTest::keyClick(a, Qt::Key_Tab);
-    EXPECT_TRUE(eventually([&] { return a->hasFocus(); }));
+    EXPECT_TRUE(test::eventually([&] { return a->hasFocus(); }));
     EXPECT_EQ(form.seen, Seen{"txtA to txtB"}) << "the box the focus was leaving for is not checked";
 
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(eventually([&] { return a->hasFocus(); }));
+    EXPECT_TRUE(test::eventually([&] { return a->hasFocus(); }));
     EXPECT_EQ(form.seen, (Seen{"txtA to txtB", "txtA to txtB"}));
     EXPECT_TRUE(form.checks->lastRefused());
 
@@ -139,7 +133,7 @@ TEST_F(LeaveCheckTest, ARefusedClickOnAButtonIsDroppedAndAnAcceptedOneArrivesOnc
 {
     a->setText("bad");
     QTest::mouseClick(next, Qt::LeftButton);
-    EXPECT_TRUE(eventually([&] { return a->hasFocus(); }));
+    EXPECT_TRUE(test::eventually([&] { return a->hasFocus(); }));
     EXPECT_TRUE(form.clicked.empty());
     EXPECT_FALSE(next->isDown()) << "no button left down";
     EXPECT_EQ(form.seen, Seen{"txtA to cmdNext"});
@@ -155,13 +149,13 @@ TEST_F(LeaveCheckTest, AMessageShownInsideTheCheckKeepsTheProtocol)
     form.withMessage = true;
     a->setText("bad");
     QTest::mouseClick(next, Qt::LeftButton);
-    EXPECT_TRUE(eventually([&] { return a->hasFocus(); }));
+    EXPECT_TRUE(test::eventually([&] { return a->hasFocus(); }));
     EXPECT_TRUE(form.clicked.empty());
     EXPECT_EQ(form.seen, Seen{"txtA to cmdNext"}) << "one check, one message";
 
     a->setText("12");
     QTest::mouseClick(next, Qt::LeftButton);
-    EXPECT_TRUE(eventually([&] { return next->hasFocus(); }));
+    EXPECT_TRUE(test::eventually([&] { return next->hasFocus(); }));
     EXPECT_EQ(form.clicked, Seen{"cmdNext"}) << "accepted with a message: the click arrives once";
     EXPECT_EQ(form.seen, (Seen{"txtA to cmdNext", "txtA to cmdNext"}));
 }
@@ -179,7 +173,7 @@ TEST_F(LeaveCheckTest, AnAccessKeyChecksFirstOnlyWhereTheFormAsks)
     a->setFocus();
     QTest::keyClick(a, Qt::Key_N, Qt::AltModifier);
     settle();
-    EXPECT_TRUE(eventually([&] { return a->hasFocus(); }));
+    EXPECT_TRUE(test::eventually([&] { return a->hasFocus(); }));
     EXPECT_TRUE(form.clicked.empty());
     EXPECT_EQ(form.seen, Seen{"txtA to cmdNext"});
 
@@ -194,7 +188,7 @@ TEST_F(LeaveCheckTest, CancelIsCheckedUnlessExemptAndEscNeverLeaves)
 {
     a->setText("bad");
     QTest::mouseClick(cancel, Qt::LeftButton);
-    EXPECT_TRUE(eventually([&] { return a->hasFocus(); }));
+    EXPECT_TRUE(test::eventually([&] { return a->hasFocus(); }));
     EXPECT_TRUE(form.clicked.empty()) << "not exempt: the move to Cancel is checked";
 
     QTest::keyClick(a, Qt::Key_Escape);
@@ -233,7 +227,7 @@ TEST_F(LeaveCheckTest, TheCalculatorTakingTheFocusIsNoLeave)
 
     // The box's next real leave is checked as usual.
     QTest::keyClick(a, Qt::Key_Tab);
-    EXPECT_TRUE(eventually([&] { return a->hasFocus(); }));
+    EXPECT_TRUE(test::eventually([&] { return a->hasFocus(); }));
     EXPECT_EQ(form.seen, Seen{"txtA to txtB"});
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -97,6 +98,18 @@ TEST_F(NumericBoxTest, TypedKeysGoThroughTheRule)
         QTest::keyClicks(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box->text().toStdString(), c.after);
     }
+}
+
+TEST_F(NumericBoxTest, AKeyTypingACharacterBeyondLatin1IsRefused)
+{
+    box->setKeyRule(codeRule);
+    start("12");
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)));
+    QApplication::sendEvent(box, &euro);
+    EXPECT_EQ(box->text(), "12");
+    box->setKeyRule({});
+    QApplication::sendEvent(box, &euro);
+    EXPECT_EQ(box->text(), "12") << "the program's strings are single-byte";
 }
 
 TEST_F(NumericBoxTest, TheRuleSeesTheSelectedTextAndBackspaceErases)
@@ -199,6 +212,13 @@ TEST_F(NumericBoxTest, AltF2AndTheRightClickOpenTheCalculatorWhoseTransferIsUnfi
     box->setTypingLimit(5);
     QSignalSpy edited(box, &QLineEdit::textEdited);
 
+    // By default the program's paste permission decides.
+    QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].second, CalculatorPaste::AsProgramSet);
+    opened.clear();
+
+    box->setCalculatorPaste(CalculatorPaste::IntoField);
     QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, box);
@@ -231,6 +251,18 @@ TEST_F(NumericBoxTest, AltF2AndTheRightClickOpenTheCalculatorWhoseTransferIsUnfi
     installCalculatorOpener({});
     QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
     EXPECT_EQ(opened.size(), 3u) << "without an opener the keys do nothing";
+}
+
+TEST_F(NumericBoxTest, TheNearestOpenerServesTheBox)
+{
+    std::vector<std::string> used;
+    installCalculatorOpener([&used](QWidget*, CalculatorPaste) { used.push_back("application"); });
+    QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
+    setCalculatorOpener(&window, [&used](QWidget*, CalculatorPaste) { used.push_back("form"); });
+    QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
+    setCalculatorOpener(box, [&used](QWidget*, CalculatorPaste) { used.push_back("box"); });
+    QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(used, (std::vector<std::string>{"application", "form", "box"}));
 }
 
 TEST_F(NumericBoxTest, EntrySelectsAllAndTheValueIsTheLeadingNumber)

@@ -2,6 +2,8 @@
 #include "ui/program_change.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -69,6 +71,37 @@ TEST(ProgramChange, ComboAndListRaiseRunTheirHandlers)
     setCurrentRow(&list, 1, ChangeEvent::Raise);  // unchanged
     EXPECT_EQ(listSeen, std::vector<int>{2});
     EXPECT_EQ(list.currentRow(), 1);
+}
+
+TEST(ProgramChange, FillsRunNoHandlerAndSelectNothing)
+{
+    QComboBox combo;
+    QListWidget list;
+    int comboClicks = 0;
+    int listClicks = 0;
+    int comboIndexSignals = 0;
+    onUserChange(&combo, &combo, [&] { ++comboClicks; });
+    onUserChange(&list, &list, [&] { ++listClicks; });
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&] { ++comboIndexSignals; });
+
+    setEntries(&combo, std::vector<std::string>{"8 ft", "9 ft", "10 ft"});
+    setEntries(&list, QStringList{QStringLiteral("Siding"), QStringLiteral("Brick")});
+    setCurrentRow(&list, 1, ChangeEvent::Silent);
+    // A second fill replaces the first; the list's row goes back to none, still silently.
+    setEntries(&list, std::vector<std::string>{"Stucco", "Vinyl \xC9"});
+    EXPECT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(1)->text(), QString::fromLatin1("Vinyl \xC9"));
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(comboClicks, 0);
+    EXPECT_EQ(listClicks, 0);
+    EXPECT_EQ(comboIndexSignals, 0);
+
+    setCurrentIndex(&combo, 2, ChangeEvent::Raise);
+    setCurrentRow(&list, 0, ChangeEvent::Raise);
+    EXPECT_EQ(comboClicks, 1);
+    EXPECT_EQ(listClicks, 1);
 }
 
 }  // namespace
