@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -56,12 +58,13 @@ std::vector<std::uint8_t> makeEstimates(std::mt19937& random, int count)
     return db;
 }
 
-void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+// The benchmark cannot go on without its files: a failed step ends it with the reason.
+void need(const FileStatus& status)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    for (std::size_t done = 0; done < bytes.size();)
-        done += static_cast<std::size_t>(::write(fd, bytes.data() + done, bytes.size() - done));
-    ::close(fd);
+    if (!status) {
+        std::fprintf(stderr, "reindex_bench: %s\n", status.describe().c_str());
+        std::exit(1);
+    }
 }
 
 // One folder per size, made once and removed at exit.
@@ -74,9 +77,9 @@ struct BenchFolder {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         std::mt19937 random(static_cast<unsigned>(estimates));
-        writeFile(path / "customer.db", makeCustomers(random));
-        writeFile(path / "estimate.dbr", makeEstimates(random, estimates));
-        ReindexDataFiles(folder, ProgramSettings{});
+        need(folder.replaceFile("customer.db", "customer.new", makeCustomers(random)));
+        need(folder.replaceFile("estimate.dbr", "estimate.new", makeEstimates(random, estimates)));
+        need(ReindexDataFiles(folder, ProgramSettings{}));
     }
     ~BenchFolder() { std::filesystem::remove_all(path); }
 };
@@ -138,10 +141,10 @@ void BM_AppendEstimate(benchmark::State& state)
 {
     BenchFolder& bench = folderFor(static_cast<int>(state.range(0)));
     EstimateFileState files;
-    OpenEstimateFiles(bench.folder, ProgramSettings{}, files);
+    need(OpenEstimateFiles(bench.folder, ProgramSettings{}, files));
     const std::int64_t dataLength = files.EstDbFile.length();
     std::vector<std::uint8_t> index(static_cast<std::size_t>(files.EstIxFile.length()));
-    files.EstIxFile.read(1, index);
+    need(files.EstIxFile.read(1, index));
     std::mt19937 random(42);
     for (auto _ : state) {
         state.PauseTiming();
@@ -152,9 +155,9 @@ void BM_AppendEstimate(benchmark::State& state)
         state.PauseTiming();
         if (!status)
             state.SkipWithError(status.describe().c_str());
-        files.EstDbFile.truncate(dataLength);
-        files.EstIxFile.write(1, index);
-        files.EstIxFile.truncate(static_cast<std::int64_t>(index.size()));
+        need(files.EstDbFile.truncate(dataLength));
+        need(files.EstIxFile.write(1, index));
+        need(files.EstIxFile.truncate(static_cast<std::int64_t>(index.size())));
         state.ResumeTiming();
     }
 }

@@ -71,10 +71,14 @@ int buildFolder(const std::string& sources, const std::string& helpPath, const s
         std::filesystem::create_directories(output, made);
         const DataFolder out(output);
         std::vector<std::uint8_t> helpBytes;
-        DataFolder(help.parent_path()).readAll(help.filename().string(), helpBytes);
+        // The help file was read once for the checks; a second read that fails writes nothing.
+        if (const FileStatus read = DataFolder(help.parent_path()).readAll(help.filename().string(), helpBytes); !read)
+            problems.push_back({help.string(), read.describe()});
         using Output = std::pair<std::string_view, const std::vector<std::uint8_t>*>;
         for (const auto& [name, bytes] : {Output{SpecLineFileName, &files.specLines}, Output{PickListFileName, &files.pickLists},
                                           Output{PriceListFileName, &files.priceList}, Output{HelpFileName, &helpBytes}}) {
+            if (!problems.empty())
+                break;
             // Written under a scratch name and renamed, so a failed build leaves no half file.
             if (const FileStatus status = out.replaceFile(name, std::string(name) + ".new", *bytes); !status)
                 problems.push_back({std::string(name), status.describe()});

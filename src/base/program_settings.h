@@ -16,8 +16,6 @@ inline constexpr int ComboMax = 39;
 inline constexpr int TextMax = 53;
 
 struct ProgramSettings {
-    int EstIxEntryLen = 24;
-    int CustIxEntryLen = 6;
     std::string CustDbName = "customer.db";
     std::string CustIxName = "customer.ix";
     std::string EstDbName = "estimate.dbr";

@@ -97,9 +97,9 @@ std::vector<std::string> printSectionWithPrices(const CoveredSection& section, c
                          .adjustments = adjustments, .framingGrades = grades, .printer = printer, .state = state,
                          .folder = nullptr, .printDate = "12-19-2026", .priceLevel = 3,
                          .adjustmentsUnreadable = false};
-    printer.beginDocument("coverage");
+    report.output.begin("coverage");
     section.print(report);
-    printer.endDocument();
+    report.output.endDocument();
     std::vector<std::string> lines;
     for (const PageCapturePrinter::Page& page : printer.pages())
         lines.insert(lines.end(), page.begin(), page.end());

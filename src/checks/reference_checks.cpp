@@ -195,7 +195,8 @@ void checkTops(const std::vector<SpecLineRecord>& lines, ReferenceProblems& prob
 void checkHelp(const std::vector<SpecLineRecord>& lines, const HelpFile& help, ReferenceProblems& problems)
 {
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const int context = static_cast<int>(leadingNumber(lines[k].LineHelp));
+        // Held to int range before the conversion: "3000000000" must not overflow it.
+        const int context = static_cast<int>(std::clamp(leadingNumber(lines[k].LineHelp), -2147483648.0, 2147483647.0));
         if (context <= 0 || help.find(context) == nullptr)
             problems.push_back({linePlace(static_cast<int>(k)), "help number \"" + trimBlanks(lines[k].LineHelp) +
                                                                     "\" has no topic in estimate.hlp"});

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "records/estimate_record.h"
-#include "refdata/pick_list_file.h"
 #include "refdata/spec_line_file.h"
 
 #include <array>
@@ -14,7 +13,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -97,6 +95,8 @@ struct SpecScreensFrame {
     int LineCursor = 0;   // where NextEnabledLine goes on
     int FieldWarned = 0;  // -1 right after a box's check sent the focus back
     std::string ChangeMarker;  // Label1.Tag: "", "X" or "M"
+    // The siding area the check of screen index 5 last wrote into box 48; it replaces only that.
+    std::optional<std::string> SidingDefault;
     bool DataEntry = false;    // the Load started data entry (not a worksheet load)
 
     // What the form shows beside the lines.

@@ -3,6 +3,7 @@
 #include "base/text_rules.h"
 #include "entry/screen_paging.h"
 #include "records/byte_codec.h"
+#include "refdata/pick_list_file.h"
 
 #include <algorithm>
 

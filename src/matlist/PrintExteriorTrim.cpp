@@ -44,7 +44,7 @@ void printFasciaAndBrickTrim(ReportContext& report, const TrimValues& trim)
     const double fasciaFeet = trim.fasciaFeet;
     const bool brickVeneer = trim.wallCover == 1;
 
-    // Blocking is floored without the usual half: it has always been ordered short.
+    // Kept: blocking is floored without the usual half, so it is ordered short.
     const std::string blocking = "2X4- 16 SPF " + trim.plateGrade;
     TakeoffLine(report, Floor(fasciaFeet * 1.5 / 16), "pcs.", blocking, 56, "(Blocking)", blocking);
 
@@ -85,9 +85,9 @@ void printFasciaAndBrickTrim(ReportContext& report, const TrimValues& trim)
     const double printedFreizeBoardFeet =
         TakeoffLine(report, freizeBoardFeet, "Lft.", freizeBoard, 58, "(Freize Board)", freizeBoardKey);
 
-    // A roll of trim coil wraps 100 ft of a 1X10 board, 150 ft of a narrower one. It is listed
-    // only when no eave feet were entered, as the list has always done; q \ d + 1 on the
-    // board's feet as printed, after its own adjustment.
+    // A roll of trim coil wraps 100 ft of a 1X10 board, 150 ft of a narrower one; q \ d + 1
+    // on the board's feet as printed, after its own adjustment. Kept: it is listed only when
+    // no eave feet were entered.
     if (!eavesEntered && !trim.woodFascia) {
         const double feetPerRoll = ContainsUpper(trim.freizeBoard, "10") ? 100 : 150;
         const double trimCoilRolls = static_cast<double>(IntegerDivide(printedFreizeBoardFeet, feetPerRoll)) + 1;
@@ -228,8 +228,8 @@ void printWallCover(ReportContext& report, const TrimValues& trim)
         TakeoffLine(report, Floor(flashingFeet * 1.1 / 10 + 0.5), "pcs.", zFlashing, 74, "(Z Flashing)", zFlashing);
     }
 
-    // A brick house under vinyl or coil fascia is sided in its gables; the note has always
-    // stood without parentheses.
+    // A brick house under vinyl or coil fascia is sided in its gables. Kept: the note stands
+    // without parentheses.
     if (wallCover == 1 && !trim.woodFascia)
         TakeoffLine(report, gableSidingSquares(gableArea), "Sqr.", trim.siding, 75, "Gable Siding", trim.siding);
 

@@ -234,7 +234,7 @@ void PrintFirstFloorWallSystem(ReportContext& report)
             const double garageFeetB = specs.GarageWallFeetB;
             TakeoffLine(report, RoundHalfUp(garageFeetA * 1.1 / 16 + garageFeetB * 1.1 / 16), "pcs.", "2X4- 16 TREATED",
                         GarageShoeSlot, "(Shoe, Garage)", "2X4- 16 TREATED");
-            // The unit of the slab garage studs has always carried a trailing blank.
+            // Kept: the unit of the slab garage studs carries a trailing blank.
             if (slab)
                 TakeoffLine(report, garageFeetA + garageFeetB, "ea. ", interiorStuds, GarageStudsSlot, "(Garage Studs)",
                             interiorStuds);

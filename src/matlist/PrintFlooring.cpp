@@ -41,7 +41,7 @@ void PrintFlooring(ReportContext& report)
                         "#15 FELT ROLL", 82, "(Underlay-Floor)", "#15 FELT ROLL");
 
         // The oak area comes off the 2nd floor term; more oak than 2nd floor prints a negative count.
-        // The crawl-space line's note differs from the slab line's, as the list always had it.
+        // Kept: the crawl-space line's note differs from the slab line's.
         if (underFloors && slab)
             TakeoffLine(report, RoundHalfUp((secondFloorArea - oakArea) * 0.025), "pcs.", "5/8-4X8 PARTICLEBOARD", 83,
                         "(Underlay-Floor)", "5/8-4X8 PARTICLEBOARD");

@@ -194,7 +194,7 @@ void printRoofCover(ReportContext& report, const RoofTexts& texts)
         TakeoffLine(report, Floor(roofArea / 200 + 0.9975), "ea.", "#30 FELT ROLL", 53, "(Underlay-Roof)",
                     "#30 FELT ROLL");
 
-    // The area is divided by 90, not 100: the list has always ordered that extra.
+    // Kept: the area is divided by 90, not 100, which orders that extra.
     if (specs.RoofingNo <= 3) {
         const double bundlesPerSquare = specs.RoofingNo == 3 ? 4 : 3;
         TakeoffLine(report, RoundHalfUp(roofArea / 90 * bundlesPerSquare), "bdls.", texts.roofing + " ROOFING", 54,

@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view Title = "2nd FLOOR - FLOOR SYSTEM";
 
 // The stringers are always three, never adjusted and never marked: the quantity is printed
-// as the literal " 3 pcs.", and the note starts one blank early at column 59.
+// as the literal " 3 pcs.". Kept: the note starts one blank early, at column 59.
 void printStairStringers(ReportContext& report, const std::string& stringers)
 {
     PrintQuantityAndDescription(report, 3, "pcs.", stringers);

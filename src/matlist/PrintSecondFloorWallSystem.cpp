@@ -47,7 +47,7 @@ void PrintSecondFloorWallSystem(ReportContext& report)
         hasPlanFlag(estimate.CheckFlags, PlanTypeFlags::HalfStoryFieldFramed) ? specs.KneeWallFeet : 0;
     const double interiorFeet = intWallFeet + kneeWallFeet;
 
-    // The title stands one column right of the floor-system titles, as it always has.
+    // Kept: the title stands one column right of the floor-system titles.
     if (BeginSection(report, SecondFloorWallBit, false, 30, Title)) {
         const std::string exteriorStuds = (sixInchWall ? "2X6" : "2X4") + studLength + " SPF STUDS";
         TakeoffLine(report, RoundHalfUp(extWallFeet * 1.1), "ea.", exteriorStuds, 36, "(Wall Studs Ext)",
@@ -82,7 +82,7 @@ void PrintSecondFloorWallSystem(ReportContext& report)
             TakeoffLine(report, RoundHalfUp(intWallFeet / 12), "pcs.", "1X4-12 #2C SYP", NoSlot, "(Bracing, Blk.)",
                         "1X4-12 #2 SYP");
 
-        // 92 and 93 inch studs count a 9 ft wall here (8 ft on the 1st floor), as the list always has.
+        // Kept: 92 and 93 inch studs count a 9 ft wall here (8 ft on the 1st floor).
         // Four feet of wall at each corner carry a corner sheet instead of sheathing.
         const double wallHeight = Contains(studType, "93") || Contains(studType, "92") ? 9 : 10;
         const int sheetLength = Contains(wallSheathing, "OSB") ? 8 : 9;

@@ -48,7 +48,7 @@ void PrintSheetrock(ReportContext& report)
         // The first line's adjustment reads the adjustments, which loads them when they are not.
         EnsureAdjustmentsLoaded(report);
         // Ceiling, both faces of the interior walls and the inner face of the exterior walls,
-        // summed as a whole number. No + 0.5 here: a part sheet is dropped, as it always was.
+        // summed as a whole number. Kept: no + 0.5 here, so a part sheet is dropped.
         const std::int64_t boardedArea =
             specs.HeatedArea + specs.IntWallFeet * 2 * wallHeight + specs.ExtWallFeet * wallHeight;
         TakeoffLine(report, Floor(static_cast<double>(boardedArea) * 1.05 / 48), "pcs.", Sheet, 85, "(Wallboard)",

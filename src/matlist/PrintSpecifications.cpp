@@ -85,10 +85,13 @@ void PrintSpecifications(ReportContext& report)
     numberLine(report, "LFT. fascia:", specs.FasciaFeet);
     numberLine(report, "SQ. FT. roof area:", specs.RoofArea);
     numberLine(report, "SQ. FT. gables:", specs.GableArea);
+    // Siding is wall cover 2 (panel), 3 (lap) or 5 (vinyl); 1 is brick, 4 has no siding lines.
+    // Kept: the bit test, which passes 6 and 7 too (no pick list holds them).
     if ((specs.WallCoverNo & 2) != 0 || specs.WallCoverNo == 3 || specs.WallCoverNo == 5)
         numberLine(report, "SQ. FT. ext. walls siding:",
                    wide(specs.SidingArea2) + specs.SidingArea + specs.GableArea);
-    if ((flags & 1) == 0)
+    // Every plan but the one-story slab has a wood floor to sheathe: a two-story slab its 2nd.
+    if (!hasPlanFlag(flags, PlanTypeFlags::Slab1Story))
         textLine(report, "Floor sheathing:", trimBlanks(specs.FloorSheathing));
     textLine(report, "Wall sheathing:", trimBlanks(specs.WallSheathing));
     textLine(report, "Roof sheathing:", trimBlanks(specs.RoofSheathing));

@@ -43,7 +43,7 @@ double gableSidingSquares(double gableArea)
     const double withWaste = gableArea * 1.1;
     const double hundreds = static_cast<double>(IntegerDivide(withWaste, 100));
     const double extraSquare = (withWaste / 100 - hundreds > 0.1) ? 1 : 0;
-    // The floor is of the bare area, without the 10 %: kept as the list has always printed it.
+    // Kept: the floor is of the bare area, without the 10 %.
     return Floor(gableArea / 100) + extraSquare;
 }
 

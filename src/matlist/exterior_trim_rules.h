@@ -32,7 +32,7 @@ double furringRowCount(double carportPorchArea);
 
 // Squares of gable siding on a brick-veneer house: floor(GA / 100), plus one when the gable
 // area with 10 % added passes its whole hundreds (rounded half to even) by more than 10 feet.
-// The order is kept as it always was: 250 gives 3, 91 gives 0, 181 gives 2 but 182 gives 1.
+// Kept: the order of the steps, so 250 gives 3, 91 gives 0, 181 gives 2 but 182 gives 1.
 double gableSidingSquares(double gableArea);
 
 // Squares of vinyl siding: the area / 100 rounded up for an area of 0 or more (1250 gives 13).

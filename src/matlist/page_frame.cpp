@@ -85,7 +85,7 @@ void printCustomerBlock(ReportContext& report)
         address += ", " + secondLine;
     PrintAt(report, 6, address);
     EndPrintLine(report);
-    // Counted twice, as the list always has: once for the first address, once for the line end.
+    // Kept: counted twice, once for the first address, once for the line end.
     report.state.LineCount += 2;
     PrintAt(report, 6, "CITY  ST  ZIP:  " + trimBlanks(customer.CustCity) + "  " + trimBlanks(customer.CustState) +
                            "   " + trimBlanks(customer.CustZip));

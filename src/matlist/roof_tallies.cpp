@@ -66,7 +66,7 @@ double HipValleyLengthFeet(int risePerFoot, double runFeet)
     return std::sqrt(rise * rise + plan * plan);
 }
 
-// Counted down by 2 ft from the 8-ft board, as the takeoff always has.
+// Kept: counted down by 2 ft from the 8-ft board.
 int BoardLengthClass(double lengthFeet, int classCount)
 {
     double remaining = lengthFeet - 8;

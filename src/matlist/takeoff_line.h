@@ -57,7 +57,8 @@ std::string NumberText(double value);
 std::string DigitsText(double value);
 
 // ---- Money ----
-// value with "#,##0.00": 1234.5 -> "1,234.50", -3 -> "-3.00". Cents by the exact binary value.
+// value with "#,##0.00": 1234.5 -> "1,234.50", -3 -> "-3.00", 0.125 -> "0.13": cents of the
+// 15 significant digits a reader sees, a half cent away from zero (formatPrice).
 std::string MoneyText(double value);
 // Widths of the three masks: "#,##0.00" 8, "###,##0.00" 10, "####,##0.00" 11.
 inline constexpr int UnitPriceWidth = 8;
@@ -78,8 +79,8 @@ inline bool IsSlabPlan(std::int16_t checkFlags) { return hasPlanFlag(checkFlags,
 inline bool IsCrawlSpacePlan(std::int16_t checkFlags) { return hasPlanFlag(checkFlags, PlanTypeFlags::CrawlMask); }
 
 // ---- Length classes ----
-// Piece length of class index i (0 to 4: element i of a FeetByLength): 8, 10, 12, 14, 16 ft,
-// a single-precision value as the lists have always held it.
+// Piece length of class index i (0 to 4: element i of a FeetByLength): 8, 10, 12, 14, 16 ft.
+// Kept: a single-precision value.
 inline float PieceLength(int classIndex) { return 8.0f + 2.0f * static_cast<float>(classIndex); }
 
 // ---- Section frame ----

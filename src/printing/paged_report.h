@@ -53,7 +53,7 @@ private:
 //   PagedReport report(printer, 55, [&](PagedReport& r) { r.rule(); ...; r.count(6); });
 //   if (report.begin("Customer List")) {
 //       report.startPage();
-//       for (...) { r.at(1, ...).endLine(); report.count(1); report.breakIfFull(); }
+//       for (...) { report.at(1, ...).endLine(); report.count(1); report.breakIfFull(); }
 //   }
 //   const PrintStatus status = report.finish();  // ended, or the job dropped on a failure
 class PagedReport : public PrintLatch {

@@ -9,7 +9,7 @@ namespace qv {
 
 enum class PrintError { None, PrinterFailure, Other };
 
-struct PrintStatus {
+struct [[nodiscard]] PrintStatus {
     PrintError error = PrintError::None;
     std::string detail;
 

@@ -74,6 +74,28 @@ FileStatus placeEntry(RecordFile& index, std::int32_t from, std::int32_t to, con
     return index.write(positionOf(to), encodeEstimateIndexEntry(entry));
 }
 
+// The entries first..last as they stood before a store moves them, to be written back when
+// the store fails half way.
+struct IndexSnapshot {
+    std::int32_t first = 0;
+    std::vector<std::uint8_t> bytes;
+
+    FileStatus take(const RecordFile& index, std::int32_t from, std::int32_t last)
+    {
+        first = from;
+        bytes.assign(last >= from ? static_cast<std::size_t>(last - from + 1) * EstimateIndexEntrySize : 0, 0);
+        return bytes.empty() ? FileStatus{} : index.read(positionOf(from), bytes);
+    }
+    // Best effort: the store's own failure is the one reported.
+    void restore(RecordFile& index, std::int64_t length) const
+    {
+        if (!bytes.empty())
+            (void)index.write(positionOf(first), bytes);
+        if (index.length() != length)
+            (void)index.truncate(length);
+    }
+};
+
 // Keys hold five characters of the number: the company's 0 and the customers' 1 to 32766.
 FileStatus checkCustomerNumber(const EstimateFileState& state)
 {
@@ -129,19 +151,29 @@ FileStatus AppendEstimate(EstimateFileState& state)
         return status;
     // Behind the last slot, a last incomplete one included, so every record keeps its slot.
     const auto recordSize = static_cast<std::int64_t>(EstimateRecordSize);
-    const std::int64_t slots = (state.EstDbFile.length() + recordSize - 1) / recordSize;
+    const std::int64_t dataLength = state.EstDbFile.length();
+    const std::int64_t slots = (dataLength + recordSize - 1) / recordSize;
     const auto recordPos = static_cast<std::int32_t>(slots * recordSize + 1);
     if (auto status = state.EstDbFile.write(recordPos, encodeEstimateRecord(state.CurrentEstimate)); !status)
         return status;
-    state.EstRecPos = recordPos;
     const EstimateIndexEntry entry{EstimateKey(state.CurrentEstimate), recordPos};
     const std::int32_t count = EstimateEntryCount(state);
+    const std::int64_t indexLength = state.EstIxFile.length();
     std::int32_t target = 0;
     auto notGreater = [&](const std::string& key) { return !estimateKeyLess(entry.EstimateKey, key); };
-    if (auto status = partitionPoint(state.EstIxFile, 1, count + 1, notGreater, target); !status)
+    FileStatus status = partitionPoint(state.EstIxFile, 1, count + 1, notGreater, target);
+    IndexSnapshot before;
+    if (status)
+        status = before.take(state.EstIxFile, target, count);
+    if (status)
+        status = placeEntry(state.EstIxFile, count + 1, target, entry);
+    if (!status) {
+        // A record without its entry would come back as a second copy at the next start.
+        before.restore(state.EstIxFile, indexLength);
+        (void)state.EstDbFile.truncate(dataLength);
         return status;
-    if (auto status = placeEntry(state.EstIxFile, count + 1, target, entry); !status)
-        return status;
+    }
+    state.EstRecPos = recordPos;
     state.EstIxEntry = entry;
     state.EstIxPos = static_cast<std::int32_t>(positionOf(target));
     return {};
@@ -155,25 +187,35 @@ FileStatus UpdateEstimate(EstimateFileState& state)
         return FileStatus::failure(FileOp::Write, state.EstIxFile.name(), "no current estimate entry");
     if (auto status = checkCustomerNumber(state); !status)
         return status;
-    if (auto status = state.EstDbFile.write(state.EstIxEntry.EstIxRecPos, encodeEstimateRecord(state.CurrentEstimate));
-        !status)
+    const std::int32_t recordPos = state.EstIxEntry.EstIxRecPos;
+    EstimateRecordBytes oldRecord{};
+    if (auto status = state.EstDbFile.read(recordPos, oldRecord); !status)
         return status;
-    const EstimateIndexEntry entry{EstimateKey(state.CurrentEstimate), state.EstIxEntry.EstIxRecPos};
+    if (auto status = state.EstDbFile.write(recordPos, encodeEstimateRecord(state.CurrentEstimate)); !status)
+        return status;
+    const EstimateIndexEntry entry{EstimateKey(state.CurrentEstimate), recordPos};
     // Backward behind every smaller or equal key before it, else forward in front of the first
     // key after it that is not smaller: equal keys never change places.
     std::int32_t target = current;
     auto notGreater = [&](const std::string& key) { return !estimateKeyLess(entry.EstimateKey, key); };
-    if (auto status = partitionPoint(state.EstIxFile, 1, current, notGreater, target); !status)
-        return status;
-    if (target == current) {
+    FileStatus status = partitionPoint(state.EstIxFile, 1, current, notGreater, target);
+    if (status && target == current) {
         auto smaller = [&](const std::string& key) { return estimateKeyLess(key, entry.EstimateKey); };
         std::int32_t firstNotSmaller = current + 1;
-        if (auto status = partitionPoint(state.EstIxFile, current + 1, count + 1, smaller, firstNotSmaller); !status)
-            return status;
+        status = partitionPoint(state.EstIxFile, current + 1, count + 1, smaller, firstNotSmaller);
         target = firstNotSmaller - 1;
     }
-    if (auto status = placeEntry(state.EstIxFile, current, target, entry); !status)
+    IndexSnapshot before;
+    if (status)
+        status = before.take(state.EstIxFile, std::min(current, target), std::max(current, target));
+    if (status)
+        status = placeEntry(state.EstIxFile, current, target, entry);
+    if (!status) {
+        // The old record and entries go back, so a failed store changes neither file.
+        before.restore(state.EstIxFile, state.EstIxFile.length());
+        (void)state.EstDbFile.write(recordPos, oldRecord);
         return status;
+    }
     state.EstIxEntry = entry;
     state.EstIxPos = static_cast<std::int32_t>(positionOf(target));
     return {};

@@ -17,7 +17,7 @@ namespace qv {
 enum class FileOp { Open, Read, Write, Flush, Rename, Remove };
 
 // The outcome of one file step. A default-constructed status is success.
-struct FileStatus {
+struct [[nodiscard]] FileStatus {
     bool ok = true;
     FileOp op = FileOp::Open;
     std::string name;       // the file's name as the program spells it

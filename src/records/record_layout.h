@@ -15,7 +15,7 @@ namespace qv {
 // Five measurements for the stock lengths 8, 10, 12, 14 and 16 ft, 8 ft first.
 using FeetByLength = std::array<std::int16_t, 5>;
 
-enum class FieldKind { Int16, Text, FeetByLength };
+enum class FieldKind { Int16, Text, Lengths };  // Lengths: a FeetByLength member
 
 template <typename Record>
 struct FieldLayout {
@@ -44,7 +44,7 @@ constexpr FieldLayout<Record> textField(std::string_view name, std::size_t offse
 template <typename Record>
 constexpr FieldLayout<Record> feetField(std::string_view name, std::size_t offset, FeetByLength Record::*member)
 {
-    return {name, offset, 10, FieldKind::FeetByLength, nullptr, nullptr, member};
+    return {name, offset, 10, FieldKind::Lengths, nullptr, nullptr, member};
 }
 
 // A text member holding width zero bytes: a field never filled.
@@ -57,7 +57,7 @@ void decodeFields(const std::array<FieldLayout<Record>, N>& layout, ConstBytes b
         switch (field.kind) {
         case FieldKind::Int16: record.*field.number = getInt16(bytes, field.offset); break;
         case FieldKind::Text: record.*field.text = getText(bytes, field.offset, field.width); break;
-        case FieldKind::FeetByLength:
+        case FieldKind::Lengths:
             for (std::size_t i = 0; i < 5; ++i)
                 (record.*field.lengths)[i] = getInt16(bytes, field.offset + 2 * i);
             break;
@@ -73,7 +73,7 @@ void encodeFields(const std::array<FieldLayout<Record>, N>& layout, const Record
         switch (field.kind) {
         case FieldKind::Int16: putInt16(bytes, field.offset, record.*field.number); break;
         case FieldKind::Text: putText(bytes, field.offset, field.width, record.*field.text); break;
-        case FieldKind::FeetByLength:
+        case FieldKind::Lengths:
             for (std::size_t i = 0; i < 5; ++i)
                 putInt16(bytes, field.offset + 2 * i, (record.*field.lengths)[i]);
             break;

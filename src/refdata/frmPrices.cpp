@@ -232,10 +232,27 @@ void frmPrices::reformatFocusedPriceBox()
             txtprices_LostFocus(box);
 }
 
+// The shown item into the tables; a price too long for the file is refused, the box to mend
+// takes the focus and the step that asked goes no further.
+bool frmPrices::storeShownItem()
+{
+    const PriceStoreOutcome stored = StorePriceItem(tables_, boxes());
+    if (!stored)
+        refusePriceBox(stored.refusedBox, stored.message);
+    return static_cast<bool>(stored);
+}
+
+void frmPrices::refusePriceBox(int box, const std::string& message)
+{
+    showNotice(message);
+    txtprices_[static_cast<std::size_t>(box)]->setFocus();
+}
+
 void frmPrices::cmdNext_Click()
 {
     reformatFocusedPriceBox();
-    StorePriceItem(tables_, boxes());
+    if (!storeShownItem())
+        return;
     stepPriceItem(tables_, +1);
     showBoxes(ShowPriceItem(tables_));
     txtInum_->setFocus();
@@ -244,7 +261,8 @@ void frmPrices::cmdNext_Click()
 void frmPrices::cmdPrev_Click()
 {
     reformatFocusedPriceBox();
-    StorePriceItem(tables_, boxes());
+    if (!storeShownItem())
+        return;
     stepPriceItem(tables_, -1);
     showBoxes(ShowPriceItem(tables_));
     txtInum_->setFocus();
@@ -253,7 +271,8 @@ void frmPrices::cmdPrev_Click()
 void frmPrices::cmdFind_Click()
 {
     reformatFocusedPriceBox();
-    StorePriceItem(tables_, boxes());
+    if (!storeShownItem())
+        return;
     setFindMode(true);
     txtInum_->clear();
     txtInum_->setFocus();
@@ -280,6 +299,10 @@ void frmPrices::cmdSave_Click()
 {
     reformatFocusedPriceBox();
     PriceSaveOutcome outcome = savePriceEditor(folder_, tables_, state_, boxes());
+    if (outcome.refusedBox >= 0) {
+        refusePriceBox(outcome.refusedBox, outcome.message);
+        return;
+    }
     if (!outcome.saved) {
         showNotice(outcome.message);
         return;

@@ -53,6 +53,8 @@ private:
     void showBoxes(const PriceItemView& view);
     void setFindMode(bool on);
     void reformatFocusedPriceBox();
+    bool storeShownItem();
+    void refusePriceBox(int box, const std::string& message);
 
     void cmdNext_Click();
     void cmdPrev_Click();

@@ -5,17 +5,13 @@ namespace qv {
 PickListItem decodePickListItem(ConstBytes record)
 {
     PickListItem item;
-    item.ListNo = getInt16(record, 0);
-    item.ItemText = getText(record, 2, PickListItem::TextWidth);
-    item.IsDefault = getInt16(record, 26);
+    decodeFields(PickListItemLayout, record, item);
     return item;
 }
 
 void encodePickListItem(const PickListItem& item, Bytes record)
 {
-    putInt16(record, 0, item.ListNo);
-    putText(record, 2, PickListItem::TextWidth, item.ItemText);
-    putInt16(record, 26, item.IsDefault);
+    encodeFields(PickListItemLayout, item, record);
 }
 
 std::vector<PickListItem> decodePickListFile(ConstBytes bytes)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "records/record_file.h"
+#include "records/record_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -28,16 +29,12 @@ struct PickListItem {
     static constexpr std::size_t MaxEntries = 1170;
 };
 
-struct PickListField {
-    std::string_view name;
-    std::size_t offset;
-    std::size_t width;
-};
-inline constexpr std::array<PickListField, 3> PickListLayout{{
-    {"ListNo", 0, 2},
-    {"ItemText", 2, 24},
-    {"IsDefault", 26, 2},
+inline constexpr std::array<FieldLayout<PickListItem>, 3> PickListItemLayout{{
+    int16Field("ListNo", 0, &PickListItem::ListNo),
+    textField("ItemText", 2, PickListItem::TextWidth, &PickListItem::ItemText),
+    int16Field("IsDefault", 26, &PickListItem::IsDefault),
 }};
+static_assert(layoutIsPacked(PickListItemLayout, 0, PickListItem::Size));
 
 PickListItem decodePickListItem(ConstBytes record);
 void encodePickListItem(const PickListItem& item, Bytes record);

@@ -56,15 +56,22 @@ PriceItemView ShowPriceItem(const PriceTables& tables)
     return view;
 }
 
-void StorePriceItem(PriceTables& tables, const PriceItemView& view)
+PriceStoreOutcome StorePriceItem(PriceTables& tables, const PriceItemView& view)
 {
     if (!currentItemValid(tables))
-        return;
+        return {};
+    for (std::size_t box = 0; box < view.txtprices.size(); ++box) {
+        const std::string price = trimBlanks(view.txtprices[box]);
+        if (price.size() > PriceLevelWidth)
+            return {static_cast<int>(box), "The price " + price + " is too long for the price list: a price holds at most " +
+                                               std::to_string(PriceLevelWidth) + " characters (9999999.99)."};
+    }
     auto i = static_cast<std::size_t>(tables.PriceIndex);
     tables.PriceSku[i] = trimBlanks(view.txtInum);
     for (int level = 1; level <= PriceTables::LevelCount; ++level)
         tables.PriceLevels[i][static_cast<std::size_t>(level)] = trimBlanks(view.txtprices[static_cast<std::size_t>(level - 1)]);
     tables.PricePrintDesc[i] = trimBlanks(view.txtdescnew);
+    return {};
 }
 
 void stepPriceItem(PriceTables& tables, int step)
@@ -103,7 +110,11 @@ PriceSaveOutcome savePriceEditor(const DataFolder& folder, PriceTables& tables, 
                                  const PriceItemView& view)
 {
     PriceSaveOutcome outcome;
-    StorePriceItem(tables, view);
+    if (PriceStoreOutcome stored = StorePriceItem(tables, view); !stored) {
+        outcome.message = std::move(stored.message);
+        outcome.refusedBox = stored.refusedBox;
+        return outcome;
+    }
     if (state.SaveRefused) {
         outcome.message = "The price list holds more than " + std::to_string(PriceTables::MaxItems) +
                           " items and cannot be saved: the items past the " + std::to_string(PriceTables::MaxItems) +

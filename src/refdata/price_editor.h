@@ -44,7 +44,16 @@ bool hasPriceItems(const PriceTables& tables);
 // "A & B" shows as "A && B" so that the label prints the ampersand; only the first is doubled.
 std::string labelText(std::string_view description);
 PriceItemView ShowPriceItem(const PriceTables& tables);
-void StorePriceItem(PriceTables& tables, const PriceItemView& view);
+
+struct PriceStoreOutcome {
+    int refusedBox = -1;  // the price box (0 to 4) that was refused, or -1
+    std::string message;  // why, for the message form
+    explicit operator bool() const { return refusedBox < 0; }
+};
+// The boxes into the current item. A price whose trimmed text passes the file's 10 columns
+// is refused and nothing of the item is stored: the file would cut "123456789.50" to
+// "123456789.".
+[[nodiscard]] PriceStoreOutcome StorePriceItem(PriceTables& tables, const PriceItemView& view);
 
 // Next (+1) and Prev (-1), wrapping at both ends.
 void stepPriceItem(PriceTables& tables, int step);
@@ -60,6 +69,7 @@ std::string priceBoxText(std::string_view typed);
 struct PriceSaveOutcome {
     bool saved = false;
     std::string message;  // the text to show when not saved
+    int refusedBox = -1;  // the price box whose text was refused, or -1
 };
 // "&Save / Exit": stores the boxes first, then writes the list; refused after a load that
 // left items unread. On failure the file and the tables' edits stay and the form stays open.

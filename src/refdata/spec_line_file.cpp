@@ -1,8 +1,7 @@
 #include "refdata/spec_line_file.h"
 
-#include "base/text_rules.h"
 #include "base/program_settings.h"
-#include "refdata/numeric_text.h"
+#include "base/text_rules.h"
 
 #include <cctype>
 #include <map>
@@ -12,21 +11,13 @@ namespace qv {
 SpecLineRecord decodeSpecLine(ConstBytes record)
 {
     SpecLineRecord line;
-    line.LineId = getInt16(record, 0);
-    line.LineCaption = getText(record, 2, 48);
-    line.LineControl = getText(record, 50, 4);
-    line.LineTop = getInt16(record, 54);
-    line.LineHelp = getText(record, 56, 35);
+    decodeFields(SpecLineRecordLayout, record, line);
     return line;
 }
 
 void encodeSpecLine(const SpecLineRecord& line, Bytes record)
 {
-    putInt16(record, 0, line.LineId);
-    putText(record, 2, 48, line.LineCaption);
-    putText(record, 50, 4, line.LineControl);
-    putInt16(record, 54, line.LineTop);
-    putText(record, 56, 35, line.LineHelp);
+    encodeFields(SpecLineRecordLayout, line, record);
 }
 
 std::vector<SpecLineRecord> decodeSpecLineFile(ConstBytes bytes)

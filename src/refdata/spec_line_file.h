@@ -3,6 +3,7 @@
 #pragma once
 
 #include "records/record_file.h"
+#include "records/record_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -24,18 +25,14 @@ struct SpecLineRecord {
     static constexpr std::size_t Size = 91;
 };
 
-struct SpecLineField {
-    std::string_view name;
-    std::size_t offset;
-    std::size_t width;
-};
-inline constexpr std::array<SpecLineField, 5> SpecLineLayout{{
-    {"LineId", 0, 2},
-    {"LineCaption", 2, 48},
-    {"LineControl", 50, 4},
-    {"LineTop", 54, 2},
-    {"LineHelp", 56, 35},
+inline constexpr std::array<FieldLayout<SpecLineRecord>, 5> SpecLineRecordLayout{{
+    int16Field("LineId", 0, &SpecLineRecord::LineId),
+    textField("LineCaption", 2, 48, &SpecLineRecord::LineCaption),
+    textField("LineControl", 50, 4, &SpecLineRecord::LineControl),
+    int16Field("LineTop", 54, &SpecLineRecord::LineTop),
+    textField("LineHelp", 56, 35, &SpecLineRecord::LineHelp),
 }};
+static_assert(layoutIsPacked(SpecLineRecordLayout, 0, SpecLineRecord::Size));
 
 SpecLineRecord decodeSpecLine(ConstBytes record);
 // The program never writes QVdata01.idx; encoding serves tests and the shipped-data tool.

@@ -98,19 +98,26 @@ void Calculator::operate(char op)
         operand_ = value;
         double result = operand_;
         bool refused = false;
-        switch (pendingOp_) {
-        case '+': result = operand_ + accum_; break;
-        case '-': result = accum_ - operand_; break;
-        case '*': result = operand_ * accum_; break;
-        case '/':
-            if (operand_ != 0)
-                result = accum_ / operand_;
-            else {
-                refuse("Can't divide by zero");
-                refused = true;
+        // A number typed past a double's range is refused under every operator: as a
+        // divisor it would give 0 without a word.
+        if (!std::isfinite(operand_)) {
+            refuse("Result out of range");
+            refused = true;
+        } else {
+            switch (pendingOp_) {
+            case '+': result = operand_ + accum_; break;
+            case '-': result = accum_ - operand_; break;
+            case '*': result = operand_ * accum_; break;
+            case '/':
+                if (operand_ != 0)
+                    result = accum_ / operand_;
+                else {
+                    refuse("Can't divide by zero");
+                    refused = true;
+                }
+                break;
+            default: break;  // "=": the new number starts a fresh chain
             }
-            break;
-        default: break;  // "=": the new number starts a fresh chain
         }
         if (!refused && !std::isfinite(result)) {
             refuse("Result out of range");

@@ -2,6 +2,7 @@
 // the main menu and its flows are handed it, and pass its parts to forms and core functions.
 #pragma once
 
+#include "entry/checklist.h"
 #include "entry/spec_screens.h"
 #include "records/customer_file.h"
 #include "records/estimate_file.h"
@@ -28,6 +29,8 @@ struct Program {
     CustomerFileState customers; EstimateFileState estimates; CustomerRecord CompanyInfo;
     // frmDisplay's state, from its Load (LoadSpecScreens) to its unload (UnloadSpecScreens).
     SpecScreens specScreens;
+    // frmChecklst's state for one estimate flow, its second showing included.
+    ChecklistState checklist;
 };
 
 // Closes estimate.dbr, estimate.ix, customer.db and customer.ix where open: the end of

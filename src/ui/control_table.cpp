@@ -115,25 +115,28 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent)
     return new QWidget(parent);
 }
 
-// Only kinds that can hold the focus enter the tab order.
-bool takesFocus(ControlKind kind)
-{
-    return kind != ControlKind::Label && kind != ControlKind::Frame && kind != ControlKind::Image;
-}
-
-// "fraLevel", or "Page(0)" for one of a control array.
+// A container by its name, or as "name(index)" for an element of a control array.
 QWidget* findContainer(const Controls& controls, std::string_view container)
 {
-    const auto open = container.find('(');
-    if (open == std::string_view::npos || container.back() != ')')
-        return controls.find(container);
+    if (QWidget* found = controls.find(container))
+        return found;
+    const std::size_t open = container.find('(');
+    if (open == std::string_view::npos || !container.ends_with(')'))
+        return nullptr;
+    const std::string_view digits = container.substr(open + 1, container.size() - open - 2);
     int index = 0;
-    for (char c : container.substr(open + 1, container.size() - open - 2)) {
+    for (const char c : digits) {
         if (c < '0' || c > '9')
             return nullptr;
         index = index * 10 + (c - '0');
     }
-    return controls.find(container.substr(0, open), index);
+    return digits.empty() ? nullptr : controls.find(container.substr(0, open), index);
+}
+
+// Only kinds that can hold the focus enter the tab order.
+bool takesFocus(ControlKind kind)
+{
+    return kind != ControlKind::Label && kind != ControlKind::Frame && kind != ControlKind::Image;
 }
 
 }  // namespace

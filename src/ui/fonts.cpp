@@ -7,10 +7,12 @@ namespace qv::ui {
 
 QString installedFace(std::string_view designFace)
 {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> faces{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> faces{{
         {"MS Sans Serif", "Liberation Sans"},
         {"Arial", "Liberation Sans"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
         {"Times New Roman", "Liberation Serif"},
+        {"Courier", "Liberation Mono"},
     }};
     for (const auto& [design, installed] : faces) {
         if (QString::fromUtf8(design.data(), static_cast<qsizetype>(design.size()))

@@ -1,5 +1,6 @@
 // The forms' fonts by their design names, mapped to faces that are installed.
-// "MS Sans Serif" and "Arial" become Liberation Sans, "Times New Roman" Liberation Serif.
+// "MS Sans Serif" and "Arial" become Liberation Sans, "Arial Narrow" Liberation Sans Narrow,
+// "Times New Roman" Liberation Serif and "Courier" Liberation Mono.
 #pragma once
 
 #include <QFont>

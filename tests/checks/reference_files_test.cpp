@@ -164,6 +164,8 @@ TEST(DamagedSpecLineFile, IsRefusedWithTheRuleItBreaks)
         {"a line below the screen area", [](auto& l) { l[6].LineTop = 3700; }, "leaves the screen area"},
         {"two lines on one row", [](auto& l) { l[2].LineTop = l[1].LineTop; }, "line 2: overlaps line 1"},
         {"a help number without a topic", [](auto& l) { l[12].LineHelp = "4242"; }, "has no topic"},
+        {"a help number past the int range", [](auto& l) { l[12].LineHelp = "3000000000"; },
+         "line 12: help number \"3000000000\" has no topic"},
         {"a record short", [](auto& l) { l.pop_back(); }, "not 94 records"},
     };
     for (const SpecLineDamage& c : cases) {
@@ -346,8 +348,8 @@ TEST_P(ShippedPriceKeys, NoListOutsideTheSectionsSetChangesItsItems)
 }
 
 INSTANTIATE_TEST_SUITE_P(BySection, ShippedPriceKeys, ::testing::Range<std::size_t>(0, 9),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             std::string name = coveredSections()[info.param].name;
+                         [](const ::testing::TestParamInfo<std::size_t>& section) {
+                             std::string name = coveredSections()[section.param].name;
                              std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });

@@ -98,6 +98,7 @@ TEST(FirstFloorFloorSystem, NoneMudSillOnAFoundationWallStillPrints)
     fixture.estimate.Specs.FoundationWallNo = 1;
     fixture.estimate.Specs.MudSillSize = stored("NONE");
     const auto lines = print(fixture);
+    ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[1], takeoffRow(" 14 pcs.", "NONE- 14 #2C SYP TREATED", " (Mud Sill)"));
     EXPECT_EQ(lines[2], takeoffRow(" 4 rolls", "SILL SEALER", " (Sill Sealer)"));
 }

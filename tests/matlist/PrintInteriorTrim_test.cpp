@@ -249,7 +249,7 @@ TEST(PrintInteriorTrim, WithoutItsBitNothingPrintsButTheAdjustmentsAreLoaded)
     fixture.adjustments = FormulaAdjustments{};
     ReportContext report = fixture.context(static_cast<std::uint16_t>(2047 & ~InteriorTrimBit));
     report.folder = &scratch.folder();
-    fixture.printer.beginDocument("finish test");
+    EXPECT_TRUE(fixture.printer.beginDocument("finish test"));
     PrintInteriorTrim(report);
     EXPECT_TRUE(fixture.lines().empty());
     EXPECT_TRUE(fixture.adjustments.Loaded);

@@ -169,7 +169,7 @@ TEST_P(PrintRoofSystemGoldenText, MatchesAndLeavesTheState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roofs, PrintRoofSystemGoldenText, ::testing::ValuesIn(RoofGoldenCases),
-                         [](const ::testing::TestParamInfo<RoofGoldenCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RoofGoldenCase>& roof) { return std::string(roof.param.name); });
 
 // Record bytes of the hip-roof estimate with bad codes poked into unused and used elements.
 TEST(PrintRoofSystemGolden, SectionsWithCodesOutOfRangeInTheFileAreSkipped)

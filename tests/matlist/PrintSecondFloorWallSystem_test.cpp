@@ -277,7 +277,7 @@ TEST(PrintSecondFloorWallSystem, EveryNumericFieldAtTheTopOfItsRange)
         for (const auto& field : EstimateSpecsLayout) {
             if (field.kind == FieldKind::Int16)
                 specs.*field.number = 32767;
-            if (field.kind == FieldKind::FeetByLength)
+            if (field.kind == FieldKind::Lengths)
                 (specs.*field.lengths).fill(32767);
         }
         fixture.prices = priceTables(wallsPriceItems());

@@ -99,7 +99,9 @@ TEST(PageHeader, CustomerWithoutSecondAddressStillCountsTwo)
     fixture.customer.CustAddress2 = stored("", 35);
     ReportContext report = fixture.context(0);
     PrintPageHeader(report);
-    EXPECT_EQ(fixture.lines()[13], at(6, "ADDRESS:        12 OAK STREET"));
+    const auto lines = fixture.lines();
+    ASSERT_GE(lines.size(), 14u);
+    EXPECT_EQ(lines[13], at(6, "ADDRESS:        12 OAK STREET"));
     EXPECT_EQ(fixture.state.LineCount, 18);
 }
 

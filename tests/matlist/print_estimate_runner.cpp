@@ -66,7 +66,9 @@ int main(int argc, char** argv)
         }
     }
     std::vector<PickListItem> pickLists;
-    readPickListFile(folder, pickLists);
+    // Without the pick lists the roof prints no framing grade; the list is still worth seeing.
+    if (const FileStatus read = readPickListFile(folder, pickLists); !read)
+        std::cerr << read.describe() << ": printed without framing grades\n";
     const FramingGradeNames grades = FramingGradeNamesFrom(pickLists);
 
     PriceTables prices;

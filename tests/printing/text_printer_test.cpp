@@ -8,18 +8,18 @@ namespace {
 TEST(TextPrinter, ColumnsZonesAndLines)
 {
     PageCapturePrinter printer;
-    printer.beginDocument("test");
-    printer.print("AB");
-    printer.tab(10);
-    printer.print("C");
-    printer.nextZone();
-    printer.print("D");
-    printer.tab(5);  // already past 5: column 5 of the next line
-    printer.print("E");
-    printer.endLine();
-    printer.nextZone();
-    printer.print("Z");
-    printer.endDocument();
+    EXPECT_TRUE(printer.beginDocument("test"));
+    EXPECT_TRUE(printer.print("AB"));
+    EXPECT_TRUE(printer.tab(10));
+    EXPECT_TRUE(printer.print("C"));
+    EXPECT_TRUE(printer.nextZone());
+    EXPECT_TRUE(printer.print("D"));
+    EXPECT_TRUE(printer.tab(5));  // already past 5: column 5 of the next line
+    EXPECT_TRUE(printer.print("E"));
+    EXPECT_TRUE(printer.endLine());
+    EXPECT_TRUE(printer.nextZone());
+    EXPECT_TRUE(printer.print("Z"));
+    EXPECT_TRUE(printer.endDocument());
     ASSERT_EQ(printer.pages().size(), 1u);
     EXPECT_EQ(printer.pages()[0], (std::vector<std::string>{"AB       C    D", "    E", "              Z"}));
 }
@@ -38,9 +38,9 @@ TEST(TextPrinter, ZoneStartsAndTheLastZone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PageCapturePrinter printer;
-        printer.beginDocument("zones");
-        printer.tab(c.startColumn);
-        printer.nextZone();
+        EXPECT_TRUE(printer.beginDocument("zones"));
+        EXPECT_TRUE(printer.tab(c.startColumn));
+        EXPECT_TRUE(printer.nextZone());
         EXPECT_EQ(printer.column(), c.expectedColumn);
     }
 }
@@ -48,22 +48,24 @@ TEST(TextPrinter, ZoneStartsAndTheLastZone)
 TEST(TextPrinter, ZeroBytesPrintAsBlanksAndTrailingBlanksGo)
 {
     PageCapturePrinter printer;
-    printer.beginDocument("zero");
-    printer.print(std::string("A\0\0B   ", 7));
-    printer.endLine();
-    printer.endDocument();
+    EXPECT_TRUE(printer.beginDocument("zero"));
+    EXPECT_TRUE(printer.print(std::string("A\0\0B   ", 7)));
+    EXPECT_TRUE(printer.endLine());
+    EXPECT_TRUE(printer.endDocument());
+    ASSERT_EQ(printer.pages().size(), 1u);
+    ASSERT_GE(printer.pages()[0].size(), 1u);
     EXPECT_EQ(printer.pages()[0][0], "A  B");
 }
 
 TEST(TextPrinter, NewPageBeforeTheEndAddsNoEmptyPage)
 {
     PageCapturePrinter printer;
-    printer.beginDocument("pages");
-    printer.print("one");
-    printer.newPage();
-    printer.print("two");
-    printer.newPage();
-    printer.endDocument();
+    EXPECT_TRUE(printer.beginDocument("pages"));
+    EXPECT_TRUE(printer.print("one"));
+    EXPECT_TRUE(printer.newPage());
+    EXPECT_TRUE(printer.print("two"));
+    EXPECT_TRUE(printer.newPage());
+    EXPECT_TRUE(printer.endDocument());
     ASSERT_EQ(printer.pages().size(), 2u);
     EXPECT_EQ(printer.pages()[0], std::vector<std::string>{"one"});
     EXPECT_EQ(printer.pages()[1], std::vector<std::string>{"two"});
@@ -74,7 +76,7 @@ TEST(TextPrinter, PrinterFailureReachesTheCallerAndAbortDropsTheJob)
 {
     PageCapturePrinter printer;
     printer.failOnLine(2);
-    printer.beginDocument("fail");
+    EXPECT_TRUE(printer.beginDocument("fail"));
     EXPECT_TRUE(printer.endLine());
     PrintStatus status = printer.endLine();
     EXPECT_TRUE(status.isPrinterFailure());

@@ -2,6 +2,7 @@
 #include "support/records_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace qv {
 namespace {
@@ -259,6 +260,48 @@ TEST(DeleteEstimate, AFailedCompactionKeepsBothFiles)
     EXPECT_EQ(status.describe(), "Unable to rename estfil (injected failure)");
     EXPECT_EQ(files.data(), oldData);
     EXPECT_EQ(files.index(), oldIndex);
+}
+
+// Every write a store makes, failed in turn: neither file changes, the position stays, and the
+// same store with the fault lifted lands once.
+TEST(EstimateStores, AFailedWriteChangesNeitherFile)
+{
+    struct Case { const char* name; bool append; std::int32_t position; std::int16_t customer; const char* plan; };
+    const Case cases[] = {
+        {"append at the front", true, 0, 0, "AAA"},
+        {"append at the end", true, 0, 32766, "Z"},
+        {"rewrite in place", false, 49, 7, "A"},
+        {"rewrite moving back", false, 97, 0, "A"},
+        {"rewrite moving forward", false, 25, 32000, "Z"},
+    };
+    for (const Case& c : cases) {
+        for (const char* file : {"estimate.dbr", "estimate.ix"}) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(std::string(c.name) + ", write " + std::to_string(n) + " of " + file);
+                EstimateFiles files(fiveEstimates());
+                if (!c.append)
+                    files.loadAt(c.position);
+                const ByteVector oldData = files.data();
+                const ByteVector oldIndex = files.index();
+                const EstimateFileState& state = files.state;
+                const auto before = std::make_tuple(state.EstIxPos, state.EstIxEntry, state.EstRecPos);
+                files.state.CurrentEstimate = test::estimate(c.customer, c.plan);
+                files.state.CurrentEstimate.Specs.HeatedArea = 1850;
+                auto store = [&] { return c.append ? AppendEstimate(files.state) : UpdateEstimate(files.state); };
+                files.scratch.folder().faults = test::failNth(FileOp::Write, file, n);
+                const FileStatus failed = store();
+                files.scratch.folder().faults = {};
+                if (failed)
+                    break;  // this store makes fewer writes: every one has failed once
+                EXPECT_EQ(files.data(), oldData);
+                EXPECT_EQ(files.index(), oldIndex);
+                EXPECT_EQ(std::make_tuple(state.EstIxPos, state.EstIxEntry, state.EstRecPos), before);
+                ASSERT_TRUE(store());
+                EXPECT_EQ(EstimateEntryCount(files.state), 5 + (c.append ? 1 : 0));
+                EXPECT_EQ(files.data().size(), oldData.size() + (c.append ? Est : 0));
+            }
+        }
+    }
 }
 
 }  // namespace

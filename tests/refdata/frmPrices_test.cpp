@@ -38,7 +38,7 @@ protected:
     }
     // Keeps what was printed after the form has dropped its printer.
     struct KeptCapture : PageCapturePrinter {
-        explicit KeptCapture(std::vector<PageCapturePrinter::Page>& out) : out(out) {}
+        explicit KeptCapture(std::vector<PageCapturePrinter::Page>& kept) : out(kept) {}
         ~KeptCapture() override { out = pages(); }
         std::vector<PageCapturePrinter::Page>& out;
     };
@@ -180,6 +180,37 @@ TEST_F(FrmPrices, FailedSaveSaysSoAndStaysOpen)
     EXPECT_EQ(asked[0].rfind("0 The price list was not saved: Unable to write qvdata03.tmp", 0), 0u) << asked[0];
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(scratch.bytes("qvdata03.db"), fileBytes());
+}
+
+TEST_F(FrmPrices, APriceTooLongForTheFileIsRefusedWithAMessage)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    form->txtprices(2)->setFocus();
+    QTest::keyClick(form->txtprices(2), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->txtprices(2), "123456789.5");
+    QTest::mouseClick(form->button("cmdNext"), Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "0 The price 123456789.50 is too long for the price list: a price holds at most 10 "
+                        "characters (9999999.99).|Quorvant Help Notice");
+    EXPECT_EQ(form->lblDesc()->text(), "Stud 2x4x8") << "Next did not step";
+    EXPECT_EQ(form->txtprices(2)->text(), "123456789.50");
+    QTRY_VERIFY(form->txtprices(2)->hasFocus());
+
+    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(scratch.bytes("qvdata03.db"), fileBytes());
+
+    form->txtprices(2)->setFocus();
+    QTest::keyClick(form->txtprices(2), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->txtprices(2), "1234567.5");
+    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(form->isVisible());
+    std::vector<test::PriceItemSpec> saved = Items;
+    saved[0].prices = {"2.10", "2.00", "1234567.50", "0.00", "0.00"};
+    EXPECT_EQ(scratch.bytes("qvdata03.db"), fileBytes(saved));
 }
 
 TEST_F(FrmPrices, PrintAsksThenPrintsTheStoredItemsAndEditingGoesOn)

@@ -29,11 +29,46 @@ TEST(PriceEditorShow, StoreTakesTheTrimmedBoxesButNeverTheDescription)
     view.txtInum = "  NEW-1 ";
     view.txtprices[0] = " 5.00 ";
     view.txtdescnew = " Print ";
-    StorePriceItem(tables, view);
+    ASSERT_TRUE(StorePriceItem(tables, view));
     EXPECT_EQ(tables.PriceDesc[1], "Stud");
     EXPECT_EQ(tables.PriceSku[1], "NEW-1");
     EXPECT_EQ(tables.PriceLevels[1][1], "5.00");
     EXPECT_EQ(tables.PricePrintDesc[1], "Print");
+}
+
+// The file holds a price in 10 columns: a longer text would be stored cut.
+TEST(PriceEditorShow, StoreRefusesAPriceTooLongForTheFile)
+{
+    struct Case {
+        const char* name;
+        std::array<std::string, 5> prices;
+        int refusedBox;
+    };
+    const Case cases[] = {
+        {"ten characters fit", {"9999999.99", "0.00", "0.00", "0.00", "0.00"}, -1},
+        {"blanks around do not count", {" 12345678.9 ", "0.00", "0.00", "0.00", "0.00"}, -1},
+        {"eleven do not", {"0.00", "0.00", "10000000.00", "0.00", "0.00"}, 2},
+        {"the first too long is named", {"0.00", "123456789.50", "0.00", "0.00", "99999999999"}, 1},
+        {"the last box too", {"0.00", "0.00", "0.00", "0.00", "123456789.5"}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PriceTables tables = test::priceTables({{"Stud", "S", {"1.00", "", "", "", ""}, ""}});
+        PriceItemView view = ShowPriceItem(tables);
+        view.txtInum = "NEW";
+        view.txtprices = c.prices;
+        const PriceStoreOutcome stored = StorePriceItem(tables, view);
+        EXPECT_EQ(stored.refusedBox, c.refusedBox);
+        if (c.refusedBox < 0) {
+            EXPECT_EQ(tables.PriceSku[1], "NEW");
+            continue;
+        }
+        EXPECT_EQ(stored.message, "The price " + trimBlanks(c.prices[static_cast<std::size_t>(c.refusedBox)]) +
+                                      " is too long for the price list: a price holds at most 10 characters "
+                                      "(9999999.99).");
+        EXPECT_EQ(tables.PriceSku[1], "S") << "nothing of the item is stored";
+        EXPECT_EQ(tables.PriceLevels[1][1], "1.00");
+    }
 }
 
 TEST(PriceEditorStep, NextAndPrevWrap)
@@ -127,12 +162,25 @@ TEST_F(PriceEditorFile, FailedSaveKeepsTheFileAndSaysSo)
     EXPECT_EQ(tables.PriceSku[1], "CHANGED") << "the edits stay for another try";
 }
 
+TEST_F(PriceEditorFile, SaveRefusesAPriceTooLongAndWritesNothing)
+{
+    openPriceEditor(scratch.folder(), tables, state);
+    PriceItemView view = ShowPriceItem(tables);
+    view.txtprices[3] = priceBoxText("123456789.5");
+    EXPECT_EQ(view.txtprices[3], "123456789.50");
+    const PriceSaveOutcome outcome = savePriceEditor(scratch.folder(), tables, state, view);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.refusedBox, 3);
+    EXPECT_EQ(outcome.message.rfind("The price 123456789.50 is too long", 0), 0u) << outcome.message;
+    EXPECT_EQ(scratch.bytes("qvdata03.db"), original);
+}
+
 TEST_F(PriceEditorFile, ReloadAfterCancelShowsTheFile)
 {
     openPriceEditor(scratch.folder(), tables, state);
     PriceItemView view = ShowPriceItem(tables);
     view.txtInum = "EDIT";
-    StorePriceItem(tables, view);
+    ASSERT_TRUE(StorePriceItem(tables, view));
     std::string asked;
     ShowMessage yes = [&](std::string& text) { asked = text; text[1] = '6'; };
     ASSERT_TRUE(confirmPriceCancel(yes));

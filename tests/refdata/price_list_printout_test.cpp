@@ -64,6 +64,7 @@ TEST(PriceListPrintout, SeventeenItemsFillAPageAndTheEighteenthStartsTheNext)
         EXPECT_EQ(printer.pages().back().size(), c.lastPageLines);
         EXPECT_EQ(printer.pages()[0].size(), 59u);
         const std::vector<std::string>& last = printer.pages().back();
+        ASSERT_GE(last.size(), 9u);
         EXPECT_EQ(last[0].substr(71), "Page 0" + std::to_string(c.pages));
         std::string firstItem = "Item " + std::to_string(17 * (c.pages - 1) + 1) + " ";
         EXPECT_EQ(last[8].substr(0, firstItem.size()), firstItem);
@@ -77,8 +78,10 @@ TEST(PriceListPrintout, FieldsAndColumns)
     EXPECT_EQ(priceFillIn("123456789012345"), "23456789012345");
     PriceTables tables = test::priceTables({{std::string(40, 'D'), "S1", {}, "Print me"}});
     PageCapturePrinter printer;
-    PrintPriceList(printer, tables, {std::string(35, ' '), "01-02-2027"});
+    EXPECT_TRUE(PrintPriceList(printer, tables, {std::string(35, ' '), "01-02-2027"}));
+    ASSERT_EQ(printer.pages().size(), 1u);
     const auto& page = printer.pages()[0];
+    ASSERT_GE(page.size(), 9u);
     EXPECT_EQ(page[2], "") << "a blank company name prints as blanks";
     EXPECT_EQ(page[8], std::string(30, 'D') + " S1" + std::string(20, ' ') + "Print me");
 }

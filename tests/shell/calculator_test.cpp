@@ -124,6 +124,22 @@ TEST(CalculatorKeys, TypedNumberBeyondADoubleIsRefused)
     EXPECT_EQ(2u, recorder.messages.size());
 }
 
+TEST(CalculatorKeys, SecondNumberBeyondADoubleIsRefusedUnderEveryOperator)
+{
+    const std::string huge(400, '9');
+    for (const char* op : {"+", "-", "*", "/"}) {
+        SCOPED_TRACE(op);
+        Recorder recorder;
+        Calculator calculator('.', "Quorvant Help Notice", recorder.show());
+        pressKeys(calculator, "5" + std::string(op) + huge + "=", recorder.messages);
+        ASSERT_EQ(1u, recorder.messages.size());
+        EXPECT_EQ("0 Result out of range|Quorvant Help Notice", recorder.messages[0]);
+        EXPECT_EQ("5", calculator.display());
+        EXPECT_EQ(5, calculator.accumulator());
+        EXPECT_EQ('=', calculator.pendingOp());
+    }
+}
+
 TEST(CalculatorKeys, CommaAsDecimalCharacter)
 {
     const KeyCase cases[] = {

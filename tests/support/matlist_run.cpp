@@ -9,7 +9,7 @@ std::vector<std::string> runSections(ReportFixture& fixture, std::uint16_t mask,
     fixture.state.LineCount = startLine;
     fixture.state.PageNumber = 1;
     fixture.state.HeaderDone = 1;
-    fixture.printer.beginDocument("section test");
+    EXPECT_TRUE(fixture.printer.beginDocument("section test"));
     for (const SectionProcedure section : sections)
         section(report);
     return fixture.lines();

@@ -44,7 +44,7 @@ std::vector<std::string> RoofFixture::run(std::uint16_t mask)
 {
     report.state = ReportState{};
     runSections(report, mask, {PrintRoofSystem}, 18);
-    report.printer.endDocument();
+    EXPECT_TRUE(report.printer.endDocument());
     return report.lines();
 }
 

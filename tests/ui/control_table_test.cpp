@@ -64,6 +64,21 @@ TEST(ControlTable, BuildsEachKindAtItsPlace)
     EXPECT_THROW(controls.get<QPushButton>("txtName"), std::logic_error);
 }
 
+TEST(ControlTable, AnElementOfAControlArrayHoldsControlsByItsIndexedName)
+{
+    constexpr std::array<ControlSpec, 3> table{{
+        {.name = "Page", .kind = K::PictureBox, .left = 180, .top = 135, .width = 3000, .height = 900, .index = 0},
+        {.name = "lblLine", .kind = K::Label, .left = 90, .top = 240, .width = 900, .height = 240, .index = 0,
+         .container = "Page(0)"},
+        {.name = "lblOther", .kind = K::Label, .left = 90, .top = 600, .width = 900, .height = 240,
+         .container = "Page(1)"},
+    }};
+    QWidget form;
+    EXPECT_THROW(buildControls(&form, table), std::logic_error) << "Page(1) does not exist";
+    const Controls controls = buildControls(&form, std::span(table).first(2));
+    EXPECT_EQ(controls.get<QLabel>("lblLine", 0)->parentWidget(), controls.find("Page", 0));
+}
+
 TEST(ControlTable, TagsCanBeReadAndChanged)
 {
     QWidget form;

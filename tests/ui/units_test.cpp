@@ -66,6 +66,8 @@ TEST(Fonts, DesignFacesMapToInstalledOnes)
         {"MS Sans Serif", {"MS Sans Serif", 9.75, true}, "Liberation Sans"},
         {"Arial", {"Arial", 13.5, true}, "Liberation Sans"},
         {"Times New Roman", {"Times New Roman", 12, false}, "Liberation Serif"},
+        {"Courier", {"Courier", 9.75, true}, "Liberation Mono"},
+        {"Arial Narrow, not Arial", {"Arial Narrow", 8.25, true}, "Liberation Sans Narrow"},
         {"no face: the form font", {"", 0, false}, "Liberation Sans"},
     };
     for (const Case& c : cases) {
