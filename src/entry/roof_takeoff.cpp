@@ -1,10 +1,10 @@
 #include "entry/roof_takeoff.h"
 
 #include "base/text_rules.h"
+#include "entry/spec_fields.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace qv {
 
@@ -27,18 +27,6 @@ const char* lengthBoxName(RoofLengthBox box)
     default:
         return "txtloadwall";
     }
-}
-
-// The screens' rounding of an entry: + 0.49 in single precision, then "#####" (half away
-// from zero, empty for 0): 10.01 becomes "11", 10 stays "10".
-std::string roundedEntryText(std::string_view text)
-{
-    const double raised = std::round(leadingNumber(text) + static_cast<double>(0.49f));
-    if (raised == 0)
-        return {};
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.0f", raised);
-    return buffer;
 }
 
 int lastCodeOf(int code, std::size_t listSize) { return std::min(code, static_cast<int>(listSize) - 1); }
@@ -74,7 +62,7 @@ void RoofTakeoff::leaveJoistBox(JoistColumn column, int k)
 {
     focus_.reset();
     if (column == JoistColumn::TwoBySix)
-        setJoistText(column, k, roundedEntryText(view_.txtTWOxSIX[static_cast<std::size_t>(k)]));
+        setJoistText(column, k, roundedEntry(view_.txtTWOxSIX[static_cast<std::size_t>(k)]));
 }
 
 void RoofTakeoff::joistDone()

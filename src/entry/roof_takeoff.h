@@ -57,7 +57,7 @@ public:
 
     // Ceiling-joist panel.
     void setJoistText(JoistColumn column, int k, std::string text);
-    // Leaving a 2x6 box rewrites it as the screens round an entry; the 2x8 boxes stay.
+    // Leaving a 2x6 box rewrites it as the screens round an entry (roundedEntry); the 2x8 boxes stay.
     void leaveJoistBox(JoistColumn column, int k);
     void joistDone();
     void joistCancel();

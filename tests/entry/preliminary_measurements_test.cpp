@@ -1,5 +1,6 @@
 #include "entry/preliminary_measurements.h"
 
+#include "entry/screen_checks.h"
 #include "support/entry_fakes.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,7 @@ TEST(PreliminaryMeasurements, ResultsOfWholePlans)
         std::vector<std::string> gables;
         Writes writes;
         std::int16_t eaveFeet;
+        std::optional<int> unstorableBox = std::nullopt;
     };
     const Case cases[] = {
         {"every box 0",
@@ -141,14 +143,23 @@ TEST(PreliminaryMeasurements, ResultsOfWholePlans)
          {"list 33 = 2", "box 46 = 189", "box 47 = 3096", "box 25 = 1500", "box 34 = 480", "box 36 = 420",
           "tag 36 = 120", "box 51 = 113"},
          100},
-        // Row 0 takes 99999: the roof area passes 32767 and is written whole.
-        {"a roof area past 32767",
+        // Row 0 takes up to 99999: the roof area passes 32767 and is written whole, as is the area.
+        {"a heated area past 32767",
          CrawlSpace,
          {{0, "99999"}, {4, "12"}, {5, "0"}, {6, "0"}, {7, "12"}},
          {"0"},
          {"list 33 = 0", "box 46 = 0", "box 47 = 144248", "box 25 = 99999", "box 34 = 0", "box 36 = 0",
           "tag 36 = 0", "box 51 = 0"},
-         0},
+         0,
+         25},
+        {"a roof area past 32767",
+         CrawlSpace,
+         {{0, "30000"}, {4, "12"}, {5, "0"}, {6, "0"}, {7, "12"}},
+         {"0"},
+         {"list 33 = 0", "box 46 = 0", "box 47 = 43275", "box 25 = 30000", "box 34 = 0", "box 36 = 0",
+          "tag 36 = 0", "box 51 = 0"},
+         0,
+         47},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +172,9 @@ TEST(PreliminaryMeasurements, ResultsOfWholePlans)
         EXPECT_TRUE(form.ok(screens, estimate).written);
         EXPECT_EQ(test::preliminaryEntries(screens), c.writes);
         EXPECT_EQ(estimate.Specs.EaveFeet, c.eaveFeet);
+        // A result no 16-bit field holds is refused before any store or print.
+        const auto unstorable = FindUnstorableEntry(screens);
+        EXPECT_EQ(unstorable ? std::optional<int>(unstorable->box) : std::nullopt, c.unstorableBox);
     }
 }
 
