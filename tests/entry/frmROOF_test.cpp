@@ -1,5 +1,12 @@
 #include "entry/frmROOF.h"
 
+#include "entry/frmDisplay.h"
+#include "entry/qt_entry_hooks.h"
+#include "entry/screen_paging.h"
+#include "entry/spec_field_handlers.h"
+#include "shell/program.h"
+#include "support/screens_fixtures.h"
+
 #include "support/entry_fakes.h"
 #include "support/ui_find_control.h"
 #include "support/ui_form_driver.h"
@@ -177,6 +184,53 @@ TEST_F(FrmROOFTest, CancelClosesAndStoresNoJoist)
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(estimate.Specs.CeilingJoist2x6Feet, (FeetByLength{120, 0, 0, 0, 40}));
+}
+
+// The screens' roof button opens the takeoff over the loaded screens and CurrentEstimate.
+TEST(FrmROOFFromTheScreens, TheRoofButtonOpensItAndDoneTransfersTheTotal)
+{
+    Program program;
+    test::loadShipped(program.specScreens, program.estimates.CurrentEstimate, test::newEstimateRequest());
+    installSpecFieldHandlers(program.specScreens, program.estimates.CurrentEstimate, [] { return false; });
+    test::ScriptedMessages messages;
+    FormServices services;
+    services.showMessage = messages.show();
+    services.messageTitle = "Quorvant Help Notice";
+    frmDisplay screens(program.specScreens, services);
+    const EntryHooks hooks = entryHooks(services);
+    screens.onRoofTakeoff = [&] { hooks.roofTakeoff(program); };
+    screens.load();
+    ShowScreen(program.specScreens, 0);
+    ASSERT_TRUE(test::showActive(screens));
+    auto* roofButton = test::findControl<QPushButton>(screens, "cmdDOROOF");
+    ASSERT_TRUE(roofButton->isVisible());
+
+    messages.answers = {MessageAnswer::Yes};
+    bool shown = false;
+    test::whenModalShown([&](QWidget* window) {
+        auto* roof = qobject_cast<frmROOF*>(window);
+        ASSERT_NE(roof, nullptr);
+        shown = true;
+        auto* sixes = test::findControl<ui::NumericBox>(*roof, "txtTWOxSIX(2)");
+        sixes->setFocus();
+        QTest::keyClicks(sixes, "96");
+        QTest::mouseClick(test::findControl<QPushButton>(*roof, "cmdJOIST"), Qt::LeftButton);
+        QTest::mouseClick(test::findControl<QPushButton>(*roof, "cmdADD"), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), "14");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "40");
+        QTest::mouseClick(test::findControl<QPushButton>(*roof, "cmdDONE"), Qt::LeftButton);
+    });
+    QTest::mouseClick(roofButton, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(messages.shown,
+              (std::vector<std::string>{"2 Transfer Square Footage of Roof Area to Data Entry Screen?|UPDATE ROOF AREA?"}));
+    EXPECT_EQ(program.specScreens.box(47).text, "628");
+    EXPECT_EQ(program.specScreens.ChangeMarker, "M");
+    const EstimateRecord& estimate = program.estimates.CurrentEstimate;
+    EXPECT_EQ(estimate.Specs.CeilingJoist2x6Feet, (FeetByLength{0, 0, 96, 0, 0}));
+    EXPECT_EQ(estimate.RoofSections[0], (RoofSection{1, 0, 3, 1, 480, 168, 0}));
+    EXPECT_TRUE(screens.isVisible());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "entry/preliminary_measurements.h"
 
 #include "entry/screen_checks.h"
+#include "entry/screens_to_estimate.h"
+#include "entry/spec_field_handlers.h"
+#include "support/screens_fixtures.h"
 #include "support/entry_fakes.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +309,39 @@ TEST(PreliminaryKey, OnlyDigitsAndTheEditingKeysPass)
         EXPECT_EQ(PreliminaryKey("", typed).outcome, KeyOutcome::Pass) << static_cast<int>(typed);
     for (char typed : {'-', '.', 'a', ' ', '+'})
         EXPECT_EQ(PreliminaryKey("", typed).outcome, KeyOutcome::Drop) << typed;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Over the shipped screens as Create New loads them, hidden, with the field rules installed:
+// OK's writes mark nothing (the overhang list's Click comes while it is hidden), and the
+// screens' copy stores them.
+TEST(PreliminaryMeasurementsOnTheScreens, HiddenScreensTakeTheResultsWithoutAMark)
+{
+    SpecScreens screens;
+    EstimateRecord estimate;
+    test::loadShipped(screens, estimate, test::newEstimateRequest());
+    installSpecFieldHandlers(screens, estimate, [] { return false; });
+    const int overhangBefore = screens.list(33).selection;
+
+    PreliminaryMeasurements form(PlanTypeFlags::Crawl1Story);
+    typeRows(form, {{0, "1500"}, {4, "6"}, {5, "100"}, {6, "80"}, {7, "24"}});
+    typeGables(form, {"2", "30", "24"});
+    ASSERT_TRUE(form.ok(screens, estimate).written);
+    EXPECT_EQ(overhangBefore, 1) << "the shipped default, 16 INCH";
+    EXPECT_EQ(screens.listText(33), "24 INCH");
+    EXPECT_EQ(screens.ChangeMarker, "");
+
+    ScreensToEstimate(screens, estimate);
+    const EstimateSpecs& specs = estimate.Specs;
+    EXPECT_EQ((std::array<int, 9>{specs.OverhangNo, specs.FasciaFeet, specs.RoofArea, specs.HeatedArea,
+                                  specs.GarageArea, specs.CarportPorchArea, specs.PorchOnlyArea, specs.GableArea,
+                                  specs.EaveFeet}),
+              (std::array<int, 9>{3, 189, 2089, 1500, 0, 0, 0, 185, 100}));
 }
 
 }  // namespace
