@@ -3,10 +3,12 @@
 #include "records/byte_codec.h"
 #include "refdata/formula_adjustments.h"
 #include "base/text_rules.h"
+#include "refdata/numeric_text.h"
 #include "refdata/price_list.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace qv {
@@ -40,15 +42,14 @@ std::string ListingForm(double value) { return NumberText(value) + " "; }
 
 std::string MoneyText(double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    std::string plain = text;
-    bool negative = plain.starts_with('-');
+    // formatPrice's cents: 15 significant digits, a half cent away from zero.
+    std::string plain = formatPrice(value);
+    const bool negative = plain.starts_with('-');
     if (negative)
         plain.erase(0, 1);
-    if (plain.find_first_not_of("0.") == std::string::npos)
-        negative = false;  // -0.001 prints as 0.00
     const std::size_t point = plain.find('.');
+    if (point == std::string::npos)
+        return (negative ? "-" : "") + plain;  // not a finite figure: as printf writes it
     std::string grouped;
     for (std::size_t i = 0; i < point; ++i) {
         if (i > 0 && (point - i) % 3 == 0)
@@ -152,6 +153,9 @@ void PriceLine(ReportContext& report, double quantity, std::string_view priceKey
     // The unit price is held in single precision, and so is the extended price.
     const float unit = static_cast<float>(leadingNumber(priceLevelText(prices, item, report.priceLevel)));
     const float extended = static_cast<float>(quantity * static_cast<double>(unit));
+    // A damaged level ("1E39" is infinite in single precision) is no price: as an item not found.
+    if (!std::isfinite(unit) || !std::isfinite(extended))
+        return;
     report.state.SectionTotal += extended;
     report.state.GrandTotal += extended;
 

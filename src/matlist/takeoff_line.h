@@ -57,7 +57,8 @@ std::string NumberText(double value);
 std::string DigitsText(double value);
 
 // ---- Money ----
-// value with "#,##0.00": 1234.5 -> "1,234.50", -3 -> "-3.00". Cents by the exact binary value.
+// value with "#,##0.00": 1234.5 -> "1,234.50", -3 -> "-3.00", 0.125 -> "0.13": cents of the
+// 15 significant digits a reader sees, a half cent away from zero (formatPrice).
 std::string MoneyText(double value);
 // Widths of the three masks: "#,##0.00" 8, "###,##0.00" 10, "####,##0.00" 11.
 inline constexpr int UnitPriceWidth = 8;

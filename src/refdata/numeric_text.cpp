@@ -5,17 +5,29 @@
 
 namespace qv {
 
+namespace {
+
+// printf's text of one double, as long as it needs to be (a huge figure has 300 digits).
+std::string printed(const char* format, double value)
+{
+    const int length = std::snprintf(nullptr, 0, format, value);
+    if (length <= 0)
+        return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, value);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+}  // namespace
+
 // Rounds the decimal digits a reader sees (15 significant), half away from zero, so that
 // 2.675 shows 2.68 although its binary value lies just below.
 std::string formatPrice(double value)
 {
-    char text[400];
-    std::snprintf(text, sizeof text, "%.15g", std::fabs(value));
-    std::string digits(text);
-    if (digits.find_first_not_of("0123456789.") != std::string::npos) {
-        std::snprintf(text, sizeof text, "%.2f", value);  // exponent form: beyond cents anyway
-        return text;
-    }
+    std::string digits = printed("%.15g", std::fabs(value));
+    if (digits.find_first_not_of("0123456789.") != std::string::npos)
+        return printed("%.2f", value);  // exponent form (or not finite): beyond cents anyway
     std::size_t point = digits.find('.');
     std::string whole = point == std::string::npos ? digits : digits.substr(0, point);
     std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qv::test {
 namespace {
 
@@ -79,11 +81,28 @@ TEST(MoneyMasks, GroupedTwoDecimals)
         {"negative", -3, "-3.00"},
         {"negative below a cent prints no sign", -0.001, "0.00"},
         {"single-precision price", static_cast<double>(9.85f), "9.85"},
+        {"half a cent away from zero in the millions", 1729751.625, "1,729,751.63"},
+        {"negative half a cent away from zero", -0.625, "-0.63"},
+        {"an eighth rounds up, not to even", 0.125, "0.13"},
+        {"2.675 as a reader sees it, not its binary value", 2.675, "2.68"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(MoneyText(c.value), c.expected);
     }
+}
+
+TEST(MoneyMasks, HugeFiguresWholeWithTheirGroups)
+{
+    // 1E61 is held just below, as 9.99...E60: 61 digits, 20 group commas and the cents, with
+    // no fixed-size buffer to outgrow.
+    const std::string huge = MoneyText(1e61);
+    EXPECT_EQ(huge.size(), 61u + 20u + 3u);
+    EXPECT_TRUE(huge.starts_with("9,999,999,999,999,999,")) << huge;
+    EXPECT_TRUE(huge.ends_with(".00")) << huge;
+    const std::string largest = MoneyText(-std::numeric_limits<double>::max());
+    EXPECT_EQ(largest.size(), 1u + 309u + 102u + 3u);
+    EXPECT_TRUE(largest.starts_with("-179,769,313,486,231,")) << largest;
 }
 
 TEST(MoneyMasks, RightAlignedInTheirFieldsWideFiguresWhole)
@@ -197,6 +216,10 @@ TEST(PriceLine, LookupAndLevelCases)
          "0.00"},
         {"price of 1,234.50", {{Sealer.desc, "X", {"1234.5", "1234.5", "", "", ""}, ""}}, "2", Sealer.desc, true,
          "1,234.50", "4,938.00"},
+        {"level 1E39 is infinite in single precision: unpriced, as not found",
+         {{Sealer.desc, "X", {"1E39", "1E39", "", "", ""}, ""}}, "2", Sealer.desc, false, "", ""},
+        {"an extended price past single precision: unpriced",
+         {{Sealer.desc, "X", {"3E38", "3E38", "", "", ""}, ""}}, "2", Sealer.desc, false, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,8 +231,10 @@ TEST(PriceLine, LookupAndLevelCases)
         const auto lines = fixture.lines();
         ASSERT_EQ(lines.size(), c.printed ? 1u : 0u);
         EXPECT_EQ(fixture.state.LineCount, c.printed ? 1 : 0);
-        if (!c.printed)
+        if (!c.printed) {
+            EXPECT_EQ(fixture.state.GrandTotal, 0);
             continue;
+        }
         EXPECT_EQ(lines[0].substr(49, 8), std::string(8 - c.unitField.size(), ' ') + c.unitField);
         EXPECT_EQ(lines[0].substr(68), std::string(10 - c.extendedField.size(), ' ') + c.extendedField);
     }
