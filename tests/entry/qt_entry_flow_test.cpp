@@ -7,6 +7,7 @@
 #include "entry/enable_rules.h"
 #include "entry/frmChecklst.h"
 #include "entry/frmDisplay.h"
+#include "entry/Frmnewest.h"
 #include "entry/frmEstsave.h"
 #include "entry/screens_to_estimate.h"
 #include "shell/frmMbox.h"
@@ -18,6 +19,7 @@
 #include "ui/numeric_box.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <memory>
 
 namespace qv {
@@ -150,6 +153,23 @@ ByteVector joined(std::initializer_list<ByteVector> parts)
     return all;
 }
 
+// What the preliminary measurements' OK left on the screens, as the test reads it back.
+struct PreliminaryWrites {
+    int list33 = -1;
+    std::map<int, std::string> boxes;  // 25, 34, 36, 46, 47, 51
+    std::string tag36;
+};
+
+PreliminaryWrites readPreliminaryWrites(const SpecScreens& screens)
+{
+    PreliminaryWrites writes;
+    writes.list33 = screens.list(33).selection;
+    for (int n : {25, 34, 36, 46, 47, 51})
+        writes.boxes[n] = screens.box(n).text;
+    writes.tag36 = screens.box(36).tag;
+    return writes;
+}
+
 // The value typed into every box the screens ask for, and what the record then holds.
 constexpr std::int16_t Entered = 12;
 
@@ -178,9 +198,11 @@ std::vector<int> fillToTheLast(frmDisplay& screens, SpecScreens& model)
     return filled;
 }
 
-// The record Create New should store: the header as typed, the entered boxes, the rest as a
-// fresh load of the supplied lists with the plan-type rules leaves it.
-EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t checkFlags)
+// The record Create New should store: the header as typed, what the preliminary measurements
+// wrote (the eaves straight into the record), the entered boxes, the rest as a fresh load of
+// the supplied lists with the plan-type rules leaves it.
+EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t checkFlags,
+                                 const PreliminaryWrites& preliminary)
 {
     SpecScreens screens;
     EstimateRecord record;
@@ -190,6 +212,11 @@ EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t ch
     record.PlanDate = "12-19-2026";
     record.CheckFlags = checkFlags;
     ApplyPlanTypeAndLineRules(screens, record, false);
+    screens.setSelection(33, preliminary.list33);
+    for (const auto& [n, text] : preliminary.boxes)
+        screens.setBoxText(n, text);
+    screens.setBoxTag(36, preliminary.tag36);
+    record.Specs.EaveFeet = 100;
     for (int n : filled)
         screens.setBoxText(n, std::to_string(Entered));
     ScreensToEstimate(screens, record);
@@ -197,8 +224,33 @@ EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t ch
     return record;
 }
 
+// The worked example of the preliminary measurements: heated area 1500, overhang 6, eaves
+// 100, rakes 80, pitch 16 (the rows of a one-story plan), two gables of 30 and 24 ft.
+void enterPreliminaryExample(Frmnewest& form)
+{
+    const std::pair<int, const char*> rows[] = {{0, "1500"}, {4, "6"}, {5, "100"}, {6, "80"}, {7, "16"}};
+    for (const auto& [k, text] : rows) {
+        form.txtfootage(k)->setFocus();
+        QTest::keyClicks(form.txtfootage(k), text);
+        QTest::keyClick(form.txtfootage(k), Qt::Key_Tab);
+    }
+    QLineEdit* gables = form.txtfootage(8);
+    QTest::keyClicks(gables, "2");
+    QTest::keyClick(gables, Qt::Key_Tab);
+    QTRY_VERIFY(gables->hasFocus());
+    QTRY_COMPARE(gables->selectedText(), QString("0"));
+    QTest::keyClicks(gables, "30");
+    QTest::keyClick(gables, Qt::Key_Return);
+    QTRY_VERIFY(gables->hasFocus());
+    QTest::keyClicks(gables, "24");
+    QTest::keyClick(gables, Qt::Key_Tab);
+    QTRY_VERIFY(form.cmdOK()->hasFocus());
+    QTest::keyClick(form.cmdOK(), Qt::Key_Return);
+}
+
 // Create New of plan H-7 for JONES HOMES on a one-story slab, every screen filled, saved.
-std::vector<int> createNewH7(MenuOnFolder& shown, Messages* seenOnScreens = nullptr)
+std::vector<int> createNewH7(MenuOnFolder& shown, Messages* seenOnScreens = nullptr,
+                             PreliminaryWrites* preliminaryWrites = nullptr)
 {
     std::vector<int> filled;
     test::whenModalShown([&](QWidget* modal) {
@@ -212,7 +264,11 @@ std::vector<int> createNewH7(MenuOnFolder& shown, Messages* seenOnScreens = null
             typeInto(findControl<QLineEdit>(*checklist, "txtPlanNbr"), "H-7");
             typeInto(findControl<QLineEdit>(*checklist, "txtdate"), "12-19-2026");
             click(findControl<QCheckBox>(*checklist, "chkSlab10"));
-            test::whenModalShown([&](QWidget* third) {
+            // The preliminary measurements: O&K at once, every box empty.
+            test::whenModalShown([&](QWidget* preliminary) {
+                Frmnewest* measurements = modalAs<Frmnewest>(preliminary);
+                ASSERT_NE(measurements, nullptr);
+                test::whenModalShown([&](QWidget* third) {
                 frmDisplay* screens = modalAs<frmDisplay>(third);
                 ASSERT_NE(screens, nullptr);
                 filled = fillToTheLast(*screens, shown.program.specScreens);
@@ -225,6 +281,10 @@ std::vector<int> createNewH7(MenuOnFolder& shown, Messages* seenOnScreens = null
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 });
                 click(findControl<QPushButton>(*screens, "cmdDISP4"));
+                });
+                enterPreliminaryExample(*measurements);
+                if (preliminaryWrites)
+                    *preliminaryWrites = readPreliminaryWrites(shown.program.specScreens);
             });
             click(findControl<QPushButton>(*checklist, "cmdOk"));
         });
@@ -238,14 +298,20 @@ TEST(EntryFlows, CreateNewEndToEnd)
 {
     MenuOnFolder shown;
     Messages seenOnScreens;
-    const std::vector<int> filled = createNewH7(shown, &seenOnScreens);
+    PreliminaryWrites preliminary;
+    const std::vector<int> filled = createNewH7(shown, &seenOnScreens, &preliminary);
+    // The worked example's results: the overhang choice, the areas and footages.
+    EXPECT_EQ(preliminary.list33, 1) << "the overhang list on its entry 1";
+    EXPECT_EQ(preliminary.boxes, (std::map<int, std::string>{{25, "1500"}, {34, "0"}, {36, "0"}, {46, "189"},
+                                                             {47, "1963"}, {51, "185"}}));
+    EXPECT_EQ(preliminary.tag36, "0");
     EXPECT_EQ(seenOnScreens, Messages{}) << "every screen passed its check";
     EXPECT_TRUE(shown.allClosed());
     EXPECT_EQ(shown.program.shell.SkipEstimateSave, 0);
     EXPECT_FALSE(shown.program.specScreens.loaded());
     const std::string key = EstimateKeyPrefix(7) + padRight("H-7", 15);
     EXPECT_EQ(shown.index(), test::estimateIx({{key, 1}}));
-    const EstimateRecord expected = expectedNewRecord(filled, PlanTypeFlags::Slab1Story);
+    const EstimateRecord expected = expectedNewRecord(filled, PlanTypeFlags::Slab1Story, preliminary);
     EXPECT_EQ(shown.data(), test::bytesOf(expected));
     // The header and the first screen's boxes by their offsets, as typed.
     const ByteVector data = shown.data();
@@ -253,6 +319,7 @@ TEST(EntryFlows, CreateNewEndToEnd)
     EXPECT_EQ(ByteVector(data.begin(), data.begin() + 29),
               joined({{7, 0}, bytesOfText("H-7", 15), bytesOfText("12-19-2026", 10), {1, 0}}));
     EXPECT_EQ(data[725], '1') << "PriceLevel";
+    EXPECT_EQ(std::make_pair(data[723], data[724]), std::make_pair(std::uint8_t{100}, std::uint8_t{0})) << "EaveFeet";
     for (const auto& [name, offset] : {std::pair{"ExtWallFeet", 315}, {"CornerCount", 317}, {"HeatedArea", 507}})
         EXPECT_EQ(std::make_pair(data[offset], data[offset + 1]), std::make_pair(std::uint8_t{12}, std::uint8_t{0})) << name;
     EXPECT_EQ(ByteVector(data.begin() + 822, data.end()), ByteVector(640, 0)) << "no roof section";
