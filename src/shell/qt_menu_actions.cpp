@@ -24,10 +24,10 @@ struct FlowFunction {
 constexpr std::array BuiltFlows{
     FlowFunction{MenuAction::CreateNew,
                  [](Program& program, frmMenu& menu) {
-                     runCreateNew(program, menu.formServices(), readClock(), entryHooks());
+                     runCreateNew(program, menu.formServices(), readClock(), entryHooks(menu.formServices()));
                  }},
     FlowFunction{MenuAction::EditExisting,
-                 [](Program& program, frmMenu& menu) { runEditExisting(program, menu.formServices(), entryHooks()); }},
+                 [](Program& program, frmMenu& menu) { runEditExisting(program, menu.formServices(), entryHooks(menu.formServices())); }},
     FlowFunction{MenuAction::EditCustomer,
                  [](Program& program, frmMenu& menu) { runEditCustomer(program, menu.formServices()); }},
     FlowFunction{MenuAction::CompanyInfo,

@@ -4,6 +4,7 @@
 #include "entry/qt_entry_flow.h"
 
 #include "customers/frmAddress.h"
+#include "entry/Frmnewest.h"
 #include "entry/enable_rules.h"
 #include "entry/frmChecklst.h"
 #include "entry/frmDisplay.h"
@@ -164,8 +165,36 @@ std::vector<int> fillToTheLast(frmDisplay& screens, SpecScreens& model)
     return filled;
 }
 
-// The record Create New should store: the header as typed, the entered boxes, the rest as a
-// fresh load of the supplied lists with the plan-type rules leaves it.
+// The preliminary measurements' worked example: heated 1500, pitch 6, eaves 100, rakes 80,
+// overhang 16, two gables of 30 and 24 (asked for gable 2 first), then O&K.
+void fillPreliminary(Frmnewest& form)
+{
+    for (const auto& [k, text] : {std::pair{0, "1500"}, {4, "6"}, {5, "100"}, {6, "80"}, {7, "16"}})
+        typeInto(form.txtfootage(k), text);
+    ui::NumericBox* gables = form.txtfootage(8);
+    typeInto(gables, "2");
+    for (const char* span : {"30", "24"}) {
+        QTest::keyClick(gables, Qt::Key_Return);
+        EXPECT_TRUE(test::eventually([&] { return gables->hasFocus() && gables->selectedText() == "0"; }));
+        QTest::keyClicks(gables, span);
+    }
+    click(form.cmdOK());
+}
+
+// What its OK writes on the hidden screens (list 33 at 16 INCH, the fascia, roof, heated,
+// garage, carport-and-porch and gable boxes, box 36's Tag), and EaveFeet into the record.
+void writePreliminaryResults(SpecScreens& screens, EstimateRecord& record)
+{
+    screens.setSelection(33, 1);
+    for (const auto& [box, text] : {std::pair{46, "189"}, {47, "1963"}, {25, "1500"}, {34, "0"}, {36, "0"}, {51, "185"}})
+        screens.setBoxText(box, text);
+    screens.setBoxTag(36, "0");
+    record.Specs.EaveFeet = 100;
+}
+
+// The record Create New should store: the header as typed, the preliminary measurements'
+// results, the entered boxes over them, the rest as a fresh load of the supplied lists with
+// the plan-type rules leaves it.
 EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t checkFlags)
 {
     SpecScreens screens;
@@ -176,6 +205,7 @@ EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t ch
     record.PlanDate = "12-19-2026";
     record.CheckFlags = checkFlags;
     ApplyPlanTypeAndLineRules(screens, record, false);
+    writePreliminaryResults(screens, record);
     for (int n : filled)
         screens.setBoxText(n, std::to_string(Entered));
     ScreensToEstimate(screens, record);
@@ -200,17 +230,22 @@ TEST(EntryFlows, CreateNewEndToEnd)
             typeInto(findControl<QLineEdit>(*checklist, "txtdate"), "12-19-2026");
             click(findControl<QCheckBox>(*checklist, "chkSlab10"));
             test::whenModalShown([&](QWidget* third) {
-                frmDisplay* screens = modalAs<frmDisplay>(third);
-                ASSERT_NE(screens, nullptr);
-                filled = fillToTheLast(*screens, shown.program.specScreens);
-                seenOnScreens = shown.requests;
+                Frmnewest* preliminary = modalAs<Frmnewest>(third);
+                ASSERT_NE(preliminary, nullptr);
                 test::whenModalShown([&](QWidget* fourth) {
-                    frmEstsave* dialog = modalAs<frmEstsave>(fourth);
-                    ASSERT_NE(dialog, nullptr);
-                    EXPECT_FALSE(findControl<QWidget>(*dialog, "pctSaveOpt(1)")->isEnabled());
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    frmDisplay* screens = modalAs<frmDisplay>(fourth);
+                    ASSERT_NE(screens, nullptr);
+                    filled = fillToTheLast(*screens, shown.program.specScreens);
+                    seenOnScreens = shown.requests;
+                    test::whenModalShown([&](QWidget* fifth) {
+                        frmEstsave* dialog = modalAs<frmEstsave>(fifth);
+                        ASSERT_NE(dialog, nullptr);
+                        EXPECT_FALSE(findControl<QWidget>(*dialog, "pctSaveOpt(1)")->isEnabled());
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    });
+                    click(findControl<QPushButton>(*screens, "cmdDISP4"));
                 });
-                click(findControl<QPushButton>(*screens, "cmdDISP4"));
+                fillPreliminary(*preliminary);
             });
             click(findControl<QPushButton>(*checklist, "cmdOk"));
         });
@@ -233,6 +268,7 @@ TEST(EntryFlows, CreateNewEndToEnd)
     EXPECT_EQ(data[725], '1') << "PriceLevel";
     for (const auto& [name, offset] : {std::pair{"ExtWallFeet", 315}, {"CornerCount", 317}, {"HeatedArea", 507}})
         EXPECT_EQ(std::make_pair(data[offset], data[offset + 1]), std::make_pair(std::uint8_t{12}, std::uint8_t{0})) << name;
+    EXPECT_EQ(std::make_pair(data[723], data[724]), std::make_pair(std::uint8_t{100}, std::uint8_t{0})) << "EaveFeet";
     EXPECT_EQ(ByteVector(data.begin() + 822, data.end()), ByteVector(640, 0)) << "no roof section";
     EXPECT_FALSE(filled.empty());
 }
