@@ -9,16 +9,25 @@
 #include "entry/frmChecklst.h"
 #include "entry/frmDisplay.h"
 #include "entry/frmEstsave.h"
+#include "entry/frmROOF.h"
 #include "entry/screens_to_estimate.h"
+#include "matlist/framing_grades.h"
+#include "matlist/sections.h"
 #include "shell/frmMbox.h"
 #include "shell/frmMenu.h"
+#include "support/matlist_lines.h"
 #include "support/records_builders.h"
+#include "support/roof_report.h"
 #include "support/screens_fixtures.h"
 #include "support/ui_find_control.h"
 #include "support/ui_form_driver.h"
 #include "ui/numeric_box.h"
 
 #include <QCheckBox>
+#include <QTimer>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,14 +150,14 @@ ByteVector joined(std::initializer_list<ByteVector> parts)
 constexpr std::int16_t Entered = 12;
 
 // Fills every open box of the screen shown, then Next, up to the last screen; returns the
-// boxes filled.
-std::vector<int> fillToTheLast(frmDisplay& screens, SpecScreens& model)
+// boxes filled. keepEntered leaves a box that already holds a number as it is.
+std::vector<int> fillToTheLast(frmDisplay& screens, SpecScreens& model, bool keepEntered = false)
 {
     std::vector<int> filled;
     for (int guard = 0; guard < 12; ++guard) {
         for (int n = 0; n < NumericBoxCount; ++n) {
             const BoxState& box = model.box(n);
-            if (!box.visible || !box.enabled)
+            if (!box.visible || !box.enabled || (keepEntered && leadingNumber(box.text) != 0))
                 continue;
             typeInto(screens.lineControl({SpecControl::Box, n}), QString::number(Entered));
             filled.push_back(n);
@@ -271,6 +280,194 @@ TEST(EntryFlows, CreateNewEndToEnd)
     EXPECT_EQ(std::make_pair(data[723], data[724]), std::make_pair(std::uint8_t{100}, std::uint8_t{0})) << "EaveFeet";
     EXPECT_EQ(ByteVector(data.begin() + 822, data.end()), ByteVector(640, 0)) << "no roof section";
     EXPECT_FALSE(filled.empty());
+}
+
+// The roof takeoff of the end-to-end flow, on its form: joists in both columns, three sections
+// (feet and inches, decimal feet, a load-bearing wall), the first removed, DONE.
+void takeOffTheRoof(frmROOF& roof)
+{
+    const auto box = [&roof](const char* name) { return findControl<ui::NumericBox>(roof, name); };
+    const auto list = [&roof](const char* name) { return findControl<QComboBox>(roof, name); };
+    const auto press = [&roof](const char* name) { click(findControl<QPushButton>(roof, name)); };
+    typeInto(box("txtTWOxSIX(2)"), "96");
+    typeInto(box("txtTWOxEIGHT(4)"), "48");
+    press("cmdJOIST");
+
+    press("cmdADD");  // 1: a gable, 40 ft 3 in by a 14 ft 6 in run, the lists as they open
+    typeInto(box("txtRafterRun"), "14-6");
+    typeInto(box("txtSection"), "40-3");
+    press("cmdADD");  // 2: a hip, 30.25 ft by a 12.5-ft run at 8/12
+    click(findControl<QRadioButton>(roof, "optRoof(3)"));
+    typeInto(box("txtRafterRun"), "12.5");
+    typeInto(box("txtSection"), "30.25");
+    for (int step = 0; step < 2; ++step)
+        QTest::keyClick(list("cboPitch"), Qt::Key_Down);
+    press("cmdADD");  // 3: a gable in #2 SPF 2 x 10 at 6/12, 36.5 ft by 20 ft, wall at 8 ft 6 in
+    typeInto(box("txtRafterRun"), "20");
+    typeInto(box("txtSection"), "36.5");
+    typeInto(box("txtloadwall"), "8-6");
+    QTest::keyClick(list("cboRFType"), Qt::Key_Down);
+    for (int step = 0; step < 2; ++step)
+        QTest::keyClick(list("cboPitch"), Qt::Key_Up);
+    QTest::keyClick(list("cboRafter"), Qt::Key_Down);
+    press("cmdPREV");
+    press("cmdPREV");
+    EXPECT_EQ(findControl<QLabel>(roof, "lblsection")->text(), "1 of 3");
+    press("cmdREMOVE");  // Yes
+    EXPECT_EQ(findControl<QLabel>(roof, "lblsection")->text(), "1 of 2");
+    EXPECT_EQ(box("txtSection")->text(), "30.25");
+    press("cmdDONE");  // the total transferred: Yes
+}
+
+// Runs action once form is the visible, active modal window again (a checklist that hid
+// itself for the screens shows again when its OK has returned).
+void whenShownAgain(QWidget* form, std::function<void()> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, form, action] {
+        if (QApplication::activeModalWidget() != form || !form->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action();
+    });
+    timer->start();
+}
+
+ByteVector bytesAt(const ByteVector& data, std::size_t offset, std::size_t count)
+{
+    return ByteVector(data.begin() + static_cast<std::ptrdiff_t>(offset),
+                      data.begin() + static_cast<std::ptrdiff_t>(offset + count));
+}
+
+ByteVector int16Bytes(std::initializer_list<int> values)
+{
+    ByteVector bytes;
+    for (int value : values) {
+        bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+    }
+    return bytes;
+}
+
+// Create New with the preliminary measurements' worked example and the roof takeoff, then
+// Edit Existing opening the takeoff again: what each stores, by the bytes of estimate.dbr.
+TEST(EntryFlows, CreateNewWithTheRoofTakeoffThenEditExisting)
+{
+    MenuOnFolder shown;
+    Messages onTheRoof;
+    test::whenModalShown([&](QWidget* modal) {
+        frmAddress* address = modalAs<frmAddress>(modal);
+        ASSERT_NE(address, nullptr);
+        test::whenModalShown([&](QWidget* second) {
+            frmChecklst* checklist = modalAs<frmChecklst>(second);
+            ASSERT_NE(checklist, nullptr);
+            typeInto(findControl<QLineEdit>(*checklist, "txtPlanNbr"), "R-1");
+            typeInto(findControl<QLineEdit>(*checklist, "txtdate"), "12-19-2026");
+            click(findControl<QCheckBox>(*checklist, "chkCrawl10"));
+            test::whenModalShown([&](QWidget* third) {
+                Frmnewest* preliminary = modalAs<Frmnewest>(third);
+                ASSERT_NE(preliminary, nullptr);
+                test::whenModalShown([&](QWidget* fourth) {
+                    frmDisplay* screens = modalAs<frmDisplay>(fourth);
+                    ASSERT_NE(screens, nullptr);
+                    fillToTheLast(*screens, shown.program.specScreens, true);
+                    auto* roofButton = findControl<QPushButton>(*screens, "cmdDOROOF");
+                    ASSERT_TRUE(roofButton->isVisible()) << "on the last screen";
+                    const std::size_t before = shown.requests.size();
+                    test::whenModalShown([&](QWidget* fifth) {
+                        frmROOF* roof = modalAs<frmROOF>(fifth);
+                        ASSERT_NE(roof, nullptr);
+                        takeOffTheRoof(*roof);
+                        EXPECT_FALSE(roof->isVisible());
+                    });
+                    click(roofButton);
+                    onTheRoof.assign(shown.requests.begin() + static_cast<std::ptrdiff_t>(before), shown.requests.end());
+                    EXPECT_EQ(shown.program.specScreens.box(47).text, "1275");
+                    test::whenModalShown([&](QWidget* sixth) {
+                        ASSERT_NE(modalAs<frmEstsave>(sixth), nullptr);
+                        QTest::keyClick(sixth->focusWidget(), Qt::Key_Return);  // Save
+                    });
+                    click(findControl<QPushButton>(*screens, "cmdDISP4"));
+                });
+                fillPreliminary(*preliminary);
+            });
+            click(findControl<QPushButton>(*checklist, "cmdOk"));
+        });
+        click(address->cmdAddress(5));  // Ok: the company's first customer, SMITH BUILDERS
+    });
+    shown.runEstimateFlow(0);
+    EXPECT_EQ(onTheRoof, (Messages{"2 Delete this roof section|Quorvant Help Notice",
+                                   "2 Transfer Square Footage of Roof Area to Data Entry Screen?|UPDATE ROOF AREA?"}));
+    EXPECT_TRUE(shown.allClosed());
+
+    const ByteVector data = shown.data();
+    ASSERT_EQ(data.size(), EstimateRecordSize);
+    // As the preliminary measurements wrote them; the roof area as the takeoff's total.
+    const std::array<std::tuple<const char*, std::size_t, int>, 10> fields{{
+        {"HeatedArea", 507, 1500}, {"GarageArea", 521, 0},   {"CarportPorchArea", 527, 0}, {"FasciaFeet", 615, 189},
+        {"RoofArea", 617, 1275},   {"OverhangNo", 619, 2},   {"GableArea", 719, 185},      {"EaveFeet", 723, 100},
+        {"PorchOnlyArea", 758, 0}, {"CustomerNumber", 0, 5},
+    }};
+    for (const auto& [name, offset, value] : fields)
+        EXPECT_EQ(bytesAt(data, offset, 2), int16Bytes({value})) << name;
+    EXPECT_EQ(bytesAt(data, 738, 10), int16Bytes({0, 0, 96, 0, 0})) << "CeilingJoist2x6Feet";
+    EXPECT_EQ(bytesAt(data, 748, 10), int16Bytes({0, 0, 0, 0, 48})) << "CeilingJoist2x8Feet";
+    // The hip 363 by 150 inches and the gable 438 by 240 with its wall at 102; section 1 removed.
+    ByteVector sections = joined({{3, 0, 5, 1}, int16Bytes({363, 150, 0}), {1, 1, 3, 2}, int16Bytes({438, 240, 102})});
+    sections.resize(640, 0);
+    EXPECT_EQ(bytesAt(data, 822, 640), sections);
+
+    // The roof system of the record read back, its grades named from the shipped list 0.
+    test::RoofFixture roof;
+    roof.report.estimate = decodeEstimateRecord(data);
+    roof.report.grades = FramingGradeNamesFrom(test::shippedPickItems());
+    EXPECT_TRUE(test::matchesGolden("roof_takeoff_entry.txt", roof.run()));
+
+    // Edit Existing: the takeoff shows what was stored; DONE and Save leave it byte for byte.
+    test::whenModalShown([&](QWidget* modal) {
+        frmChecklst* checklist = modalAs<frmChecklst>(modal);
+        ASSERT_NE(checklist, nullptr);
+        test::whenModalShown([&](QWidget* second) {
+            frmDisplay* screens = modalAs<frmDisplay>(second);
+            ASSERT_NE(screens, nullptr);
+            test::whenModalShown([&](QWidget* third) {
+                frmROOF* roofForm = modalAs<frmROOF>(third);
+                ASSERT_NE(roofForm, nullptr);
+                EXPECT_EQ(findControl<QLineEdit>(*roofForm, "txtTWOxSIX(2)")->text(), "96");
+                EXPECT_EQ(findControl<QLineEdit>(*roofForm, "txtTWOxEIGHT(4)")->text(), "48");
+                click(findControl<QPushButton>(*roofForm, "cmdJOIST"));
+                EXPECT_EQ(findControl<QLabel>(*roofForm, "lblsection")->text(), "1 of 2");
+                EXPECT_EQ(findControl<QLabel>(*roofForm, "lblsqft")->text(), "456 SF of 1275 SF");
+                EXPECT_TRUE(findControl<QRadioButton>(*roofForm, "optRoof(3)")->isChecked());
+                EXPECT_EQ(findControl<QLineEdit>(*roofForm, "txtRafterRun")->text(), "12.5");
+                EXPECT_EQ(findControl<QComboBox>(*roofForm, "cboPitch")->currentText(), "8 / 12");
+                click(findControl<QPushButton>(*roofForm, "cmdNEXT"));
+                EXPECT_EQ(findControl<QLineEdit>(*roofForm, "txtloadwall")->text(), "8.5");
+                EXPECT_EQ(findControl<QComboBox>(*roofForm, "cboRFType")->currentText(), "#2 SPF");
+                click(findControl<QPushButton>(*roofForm, "cmdDONE"));
+                EXPECT_FALSE(roofForm->isVisible()) << "the total stands: no question";
+            });
+            click(findControl<QPushButton>(*screens, "cmdDOROOF"));
+            test::whenModalShown([&](QWidget* fourth) {
+                ASSERT_NE(modalAs<frmEstsave>(fourth), nullptr) << "the takeoff marked the estimate changed";
+                QTest::keyClick(fourth->focusWidget(), Qt::Key_Return);  // Save
+            });
+            click(findControl<QPushButton>(*screens, "cmdDISP4"));
+        });
+        click(findControl<QPushButton>(*checklist, "cmdOk"));
+        // Shown again over the stored estimates once the screens are done: Cancel ends the flow.
+        whenShownAgain(checklist, [checklist] { click(findControl<QPushButton>(*checklist, "cmdCancel")); });
+    });
+    const std::size_t asked = shown.requests.size();
+    shown.runEstimateFlow(1);
+    EXPECT_EQ(shown.requests.size(), asked) << "no message on the way";
+    const ByteVector again = shown.data();
+    ASSERT_EQ(again.size(), EstimateRecordSize);
+    EXPECT_EQ(bytesAt(again, 738, 20), bytesAt(data, 738, 20));
+    EXPECT_EQ(bytesAt(again, 822, 640), bytesAt(data, 822, 640));
+    EXPECT_TRUE(shown.allClosed());
 }
 
 }  // namespace
