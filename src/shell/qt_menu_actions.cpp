@@ -1,6 +1,7 @@
 #include "shell/qt_menu_actions.h"
 
 #include "customers/qt_customer_flows.h"
+#include "printing/qt_print_flows.h"
 #include "refdata/frmMatDefault.h"
 #include "refdata/frmPrices.h"
 #include "refdata/frmWaste.h"
@@ -20,7 +21,21 @@ struct FlowFunction {
     void (*run)(Program& program, frmMenu& menu);
 };
 
+// The print dialog's services: the menu's forms services and its printer dialog.
+PrintReportServices printServices(frmMenu& menu)
+{
+    return {menu.formServices(), [&menu] { menu.CMDialogPrntr(); }, {}};
+}
+
 constexpr std::array BuiltFlows{
+    FlowFunction{MenuAction::CustomerList,
+                 [](Program& program, frmMenu& menu) { runCustomerListPrint(program, printServices(menu)); }},
+    FlowFunction{MenuAction::Worksheets,
+                 [](Program& program, frmMenu& menu) { runWorksheetPrint(program, printServices(menu)); }},
+    FlowFunction{MenuAction::EstimateList,
+                 [](Program& program, frmMenu& menu) { runEstimateListPrint(program, printServices(menu)); }},
+    FlowFunction{MenuAction::PrintCustomers,
+                 [](Program& program, frmMenu& menu) { runCustomerListPrint(program, printServices(menu)); }},
     FlowFunction{MenuAction::EditCustomer,
                  [](Program& program, frmMenu& menu) { runEditCustomer(program, menu.formServices()); }},
     FlowFunction{MenuAction::CompanyInfo,
