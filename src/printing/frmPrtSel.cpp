@@ -315,9 +315,10 @@ void frmPrtSel::chkPlanDesc_Click(int box)
     if (ui::tag(chkPlanDesc(box)) != QStringLiteral("X"))
         return;
     const PlanBoxValues after = ApplyWorksheetPlanBoxRule(box, planBoxValues());
+    // A half-story box clears itself without a second run of its own rule.
     for (int i = 0; i < WorksheetPlanBoxCount; ++i)
-        if (i != box)
-            ui::setChecked(chkPlanDesc(i), after[static_cast<std::size_t>(i)], ui::ChangeEvent::Raise);
+        ui::setChecked(chkPlanDesc(i), after[static_cast<std::size_t>(i)],
+                       i == box ? ui::ChangeEvent::Silent : ui::ChangeEvent::Raise);
 }
 
 void frmPrtSel::cmdPrintOK_Click()
