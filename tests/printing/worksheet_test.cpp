@@ -2,6 +2,7 @@
 
 #include "entry/spec_screens_load.h"
 #include "refdata/pick_list_file.h"
+#include "support/list_files.h"
 #include "support/matlist_fixtures.h"
 #include "support/print_jobs.h"
 #include "support/screens_fixtures.h"
@@ -13,44 +14,6 @@ namespace qv::test {
 namespace {
 
 namespace PT = PlanTypeFlags;
-
-// The supplied lines' controls and places with short captions: "List nn choice:" on a pick
-// list, "Box nn number" on a numeric line; two captions with "&&".
-std::vector<std::uint8_t> shortCaptionLineFile()
-{
-    std::vector<std::uint8_t> bytes;
-    for (SpecLineRecord line : shippedSpecLines()) {
-        const int control = lineControlNumber(line);
-        char caption[32];
-        std::snprintf(caption, sizeof caption, isPickListLine(line) ? "List %02d choice:" : "Box %02d number", control);
-        line.LineCaption = caption;
-        if (line.LineId == 5)
-            line.LineCaption = "Doors && Windows:";
-        if (line.LineId == 6)
-            line.LineCaption = "Trim && Paint && Caulk:";
-        line.LineCaption.resize(48, ' ');
-        std::vector<std::uint8_t> record(SpecLineRecord::Size);
-        encodeSpecLine(line, record);
-        bytes.insert(bytes.end(), record.begin(), record.end());
-    }
-    return bytes;
-}
-
-// One entry a list, two on the even lists: "CHOICE 04A", "CHOICE 04B".
-std::vector<std::uint8_t> shortPickListFile()
-{
-    std::vector<PickListItem> items;
-    for (std::int16_t n = 0; n < PickListCount; ++n) {
-        char text[16];
-        std::snprintf(text, sizeof text, "CHOICE %02dA", n);
-        items.push_back({n, text, -1});
-        if (n % 2 == 0) {
-            std::snprintf(text, sizeof text, "CHOICE %02dB", n);
-            items.push_back({n, text, 0});
-        }
-    }
-    return encodePickListFile(items);
-}
 
 struct WorksheetFixture {
     ScratchFolder scratch;
