@@ -4,15 +4,10 @@
 #pragma once
 
 #include "entry/plan_type_boxes.h"
-#include "shell/form_services.h"
+#include "entry/qt_check_box_group.h"
 #include "ui/control_table.h"
 
-#include <QObject>
-
 #include <array>
-
-class QCheckBox;
-class QGroupBox;
 
 namespace qv {
 
@@ -26,25 +21,11 @@ inline constexpr int PlanTypeBoxesHeight = 2070;
 // firstTabIndex on.
 std::array<ui::ControlSpec, PlanBoxCount> planTypeBoxRows(int firstTabIndex);
 
-class PlanTypeBoxBinding : public QObject {
+// The twelve boxes of the rows above, found on the form, bound to the checklist's group.
+class PlanTypeBoxBinding : public CheckBoxGroupBinding {
 public:
-    // Attaches the boxes' handlers (Alt+F2 through services); the frame and boxes come from
-    // the rows above.
     PlanTypeBoxBinding(const ui::Controls& controls, CheckBoxGroup& boxes, const FormServices& services,
                        QObject* parent = nullptr);
-
-    // Shows the group's values, colours and frame state, raising no handler.
-    void refresh();
-    QCheckBox* box(int index) const { return widgets_.at(index); }
-    QGroupBox* frame() const { return frame_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    CheckBoxGroup& boxes_;
-    QGroupBox* frame_ = nullptr;
-    std::array<QCheckBox*, PlanBoxCount> widgets_{};
 };
 
 }  // namespace qv

@@ -122,13 +122,13 @@ TEST(PlanTypeBoxBinding, EnterMovesOnAndStillRunsTheHalfStoryRule)
     host->binding->box(chk12field)->setFocus();
     QTest::keyClick(host->binding->box(chk12field), Qt::Key_Return);
     EXPECT_EQ(shownChecked(*host), "chkSlab10 ");
-    QTRY_VERIFY(host->binding->box(chk12truss)->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->binding->box(chk12truss)->hasFocus(); }));
 
     // On a foundation box Enter changes nothing.
     host->binding->box(chkCrawl10)->setFocus();
     QTest::keyClick(host->binding->box(chkCrawl10), Qt::Key_Return);
     EXPECT_EQ(shownChecked(*host), "chkSlab10 ");
-    QTRY_VERIFY(host->binding->box(chkCrawl15_20)->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->binding->box(chkCrawl15_20)->hasFocus(); }));
 }
 
 TEST(PlanTypeBoxBinding, HoverTakesTheFocusOnceAndTheFrameResetsTheColours)
@@ -138,7 +138,7 @@ TEST(PlanTypeBoxBinding, HoverTakesTheFocusOnceAndTheFrameResetsTheColours)
     QCheckBox* crawl = host->binding->box(chkCrawl10);
     ok->setFocus();
     QTest::mouseMove(crawl, QPoint(5, 5));
-    QTRY_VERIFY(crawl->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return crawl->hasFocus(); }));
     EXPECT_EQ(ui::bbggrrOf(crawl->palette().color(QPalette::WindowText)), HoveredBoxColour);
     EXPECT_EQ(host->boxes.tag(chkCrawl10), "X");
 
@@ -151,9 +151,10 @@ TEST(PlanTypeBoxBinding, HoverTakesTheFocusOnceAndTheFrameResetsTheColours)
     // the box takes the focus once more.
     QTest::mouseMove(host->binding->frame(), QPoint(host->binding->frame()->width() - 5,
                                                     host->binding->frame()->height() - 5));
-    QTRY_COMPARE(ui::bbggrrOf(crawl->palette().color(QPalette::WindowText)), IdleBoxColour);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ui::bbggrrOf(crawl->palette().color(QPalette::WindowText)) == IdleBoxColour; }));
     QTest::mouseMove(crawl, QPoint(5, 5));
-    QTRY_VERIFY(crawl->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return crawl->hasFocus(); }));
 }
 
 TEST(PlanTypeBoxBinding, DisabledFrameShowsTheStoredPlanType)

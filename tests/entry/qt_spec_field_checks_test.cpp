@@ -10,6 +10,8 @@
 #include "ui/numeric_box.h"
 #include "ui/program_change.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -63,7 +65,7 @@ protected:
     void focus(QWidget* control)
     {
         control->setFocus();
-        QTRY_VERIFY(control->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return control->hasFocus(); }));
     }
 
     EstimateRecord estimate;
@@ -170,7 +172,7 @@ TEST_F(SpecFieldChecksOnScreens, TheCalculatorTakingTheFocusIsNoLeaveAndItsPaste
     focus(box(1));
     QTest::keyClicks(box(1), "12.3");
     QTest::keyClick(box(1), Qt::Key_F2, Qt::AltModifier);
-    QTRY_VERIFY(box(1)->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box(1)->hasFocus(); }));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(screens.box(1).text, "-5");
     QTest::keyClick(box(1), Qt::Key_Tab);
@@ -184,9 +186,14 @@ TEST_F(SpecFieldChecksOnScreens, OakFlooringChosenShowsItsAreaLine)
     showScreen(6);
     ASSERT_EQ(screens.list(25).selection, 1);
     ASSERT_FALSE(form->lineLabel(58)->isVisible());
-    focus(list(25));
-    QTest::keyClick(list(25), Qt::Key_Up);
-    EXPECT_EQ(screens.list(25).selection, 0);
+    // A click opens the list, a click on "YES" chooses it.
+    QTest::mouseClick(list(25), Qt::LeftButton);
+    QAbstractItemView* view = list(25)->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    // The popup lets a release go by when it comes as fast as a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return screens.list(25).selection == 0; }));
     EXPECT_TRUE(form->lineLabel(58)->isVisible());
     EXPECT_TRUE(box(31)->isVisible());
     EXPECT_EQ(screens.ChangeMarker, "M");
