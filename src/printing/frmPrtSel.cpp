@@ -1,5 +1,6 @@
 #include "printing/frmPrtSel.h"
 
+#include "entry/qt_check_box_group.h"
 #include "shell/qt_key_helpers.h"
 #include "ui/button_highlight.h"
 #include "ui/colours.h"
@@ -166,17 +167,11 @@ frmPrtSel::frmPrtSel(PrintDriverState& state, FormServices services, std::functi
         ui::focusOnMouseOver(box);
         openCalculatorOnCalcKey(box, services_);
     }
-    for (int i = 0; i < WorksheetPlanBoxCount; ++i) {
-        QCheckBox* box = built.get<QCheckBox>("chkPlanDesc", i);
-        chkPlanDesc_[static_cast<std::size_t>(i)] = box;
-        ui::setForeColour(box, DesignTextColour);
-        ui::focusOnMouseOver(box);
-        openCalculatorOnCalcKey(box, services_);
-        // The Tag marks the box that has the focus: only its click runs a rule.
-        ui::onFocusIn(box, this, [box] { ui::setTag(box, "X"); });
-        ui::onFocusOut(box, this, [box] { ui::setTag(box, ""); });
-        ui::onUserChange(box, this, [this, i](bool) { chkPlanDesc_Click(i); });
-    }
+    for (int i = 0; i < WorksheetPlanBoxCount; ++i)
+        chkPlanDesc_[static_cast<std::size_t>(i)] = built.get<QCheckBox>("chkPlanDesc", i);
+    // Clicks, Space, focus marks and the pointer go to the group, which runs the rules.
+    planBinding_ = new CheckBoxGroupBinding(fraPlanType_, {chkPlanDesc_.begin(), chkPlanDesc_.end()}, planBoxes_,
+                                            services_, this);
     for (int i = 0; i < 3; ++i) {
         optWorkSheet_[static_cast<std::size_t>(i)] = built.get<QRadioButton>("optWorkSheet", i);
         openCalculatorOnCalcKey(optWorkSheet(i), services_);
@@ -255,19 +250,11 @@ PrintDialogAnswer frmPrtSel::answer() const
     for (int i = 0; i < 3; ++i)
         if (optWorkSheet(i)->isChecked())
             read.worksheetType = i;
-    read.planBoxes = planBoxValues();
+    read.planBoxes = valuesOf(planBoxes_);
     return read;
 }
 
 QString frmPrtSel::printTag() const { return ui::tag(cmdPrintCancel_); }
-
-PlanBoxValues frmPrtSel::planBoxValues() const
-{
-    PlanBoxValues values{};
-    for (int i = 0; i < WorksheetPlanBoxCount; ++i)
-        values[static_cast<std::size_t>(i)] = chkPlanDesc(i)->isChecked();
-    return values;
-}
 
 void frmPrtSel::tell(std::string_view text)
 {
@@ -308,22 +295,9 @@ void frmPrtSel::optCust_Click(bool selected)
         txtCustFrom_->setFocus(Qt::OtherFocusReason);
 }
 
-// The rule of the box with the focus mark; the boxes it changes raise their own Click, which
-// runs no rule as they carry no mark.
-void frmPrtSel::chkPlanDesc_Click(int box)
-{
-    if (ui::tag(chkPlanDesc(box)) != QStringLiteral("X"))
-        return;
-    const PlanBoxValues after = ApplyWorksheetPlanBoxRule(box, planBoxValues());
-    // A half-story box clears itself without a second run of its own rule.
-    for (int i = 0; i < WorksheetPlanBoxCount; ++i)
-        ui::setChecked(chkPlanDesc(i), after[static_cast<std::size_t>(i)],
-                       i == box ? ui::ChangeEvent::Silent : ui::ChangeEvent::Raise);
-}
-
 void frmPrtSel::cmdPrintOK_Click()
 {
-    if (!fraPlanType_->isHidden() && !WorksheetFoundationChecked(planBoxValues())) {
+    if (!fraPlanType_->isHidden() && !WorksheetFoundationChecked(valuesOf(planBoxes_))) {
         tell(PlanTypeMessage);
         chkPlanDesc(0)->setFocus(Qt::OtherFocusReason);
         return;

@@ -26,6 +26,8 @@ class QRadioButton;
 
 namespace qv {
 
+class CheckBoxGroupBinding;
+
 class frmPrtSel : public ui::Form {
     Q_OBJECT
 public:
@@ -63,18 +65,19 @@ protected:
 private:
     void cmdPrintOK_Click();
     void optCust_Click(bool selected);
-    void chkPlanDesc_Click(int box);
     ui::LeaveOutcome txtCustFrom_LostFocus();
     ui::LeaveOutcome txtCustTo_LostFocus();
     void tell(std::string_view text);
     bool refuse(const RangeVerdict& verdict, QLineEdit* box);
-    PlanBoxValues planBoxValues() const;
 
     PrintDriverState& state_;
     FormServices services_;
     std::function<void()> selectPrinter_;
     std::array<QCheckBox*, SectionBoxCount> chkPrtSel_{};
     std::array<QCheckBox*, WorksheetPlanBoxCount> chkPlanDesc_{};
+    // The plan-type boxes' values, focus marks and colours; the binding shows them.
+    CheckBoxGroup planBoxes_ = makeWorksheetPlanBoxes();
+    CheckBoxGroupBinding* planBinding_ = nullptr;
     std::array<QRadioButton*, 3> optWorkSheet_{};
     QRadioButton* optCustAll_ = nullptr;
     QRadioButton* optCustSel_ = nullptr;
