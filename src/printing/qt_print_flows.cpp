@@ -105,4 +105,13 @@ void printFromScreens(Program& program, QWidget& screens, const PrintReportServi
     PrintReport("ESTIMATE", program, services);
 }
 
+EntryHooks withPrintHooks(EntryHooks hooks, const PrintReportServices& services)
+{
+    hooks.printShownEstimate = [services](Program& program, QWidget& checklist) {
+        printShownEstimate(program, checklist, services);
+    };
+    hooks.printScreens = [services](Program& program, QWidget& screens) { printFromScreens(program, screens, services); };
+    return hooks;
+}
+
 }  // namespace qv

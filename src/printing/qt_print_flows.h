@@ -4,6 +4,7 @@
 // and closes the record files; here the screens are loaded and unloaded around a print.
 #pragma once
 
+#include "entry/qt_entry_hooks.h"
 #include "printing/qt_print_report.h"
 
 class QWidget;
@@ -27,5 +28,9 @@ void printShownEstimate(Program& program, QWidget& checklist, const PrintReportS
 // The screens' Print once every screen is complete: the screens copied into the estimate,
 // the dialog and its copies; the form shrinks while printing and comes back as it was.
 void printFromScreens(Program& program, QWidget& screens, const PrintReportServices& services);
+
+// The estimate entry's hooks with its two prints filled in: the picker's "&PRINT" and the
+// screens' Print, both over services.
+EntryHooks withPrintHooks(EntryHooks hooks, const PrintReportServices& services);
 
 }  // namespace qv

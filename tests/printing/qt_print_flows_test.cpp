@@ -274,7 +274,8 @@ TEST(PrintFlows, ScreensPrintReturnsToTheSameScreen)
         if (auto* dialog = qobject_cast<frmPrtSel*>(modal))
             click(dialog->cmdPrintOK());
     });
-    printFromScreens(picker.program, picker.checklist, picker.services());
+    // Through the entry's hook, as the screens' Print calls it.
+    withPrintHooks({}, picker.services()).printScreens(picker.program, picker.checklist);
     EXPECT_EQ(picker.jobs.asked(), 1);
     EXPECT_EQ(picker.program.specScreens.CurrentScreen, 4);
     EXPECT_EQ(picker.checklist.height(), 400);
