@@ -9,6 +9,7 @@ class QWidget;
 
 namespace qv {
 
+struct FormServices;
 struct Program;
 
 struct EntryHooks {
@@ -25,7 +26,7 @@ struct EntryHooks {
     std::function<void(Program& program, QWidget& screens)> printScreens;
 };
 
-// The program's own hooks, as the forms behind them are built.
-EntryHooks entryHooks();
+// The program's own hooks, as the forms behind them are built; their forms take services.
+EntryHooks entryHooks(const FormServices& services);
 
 }  // namespace qv

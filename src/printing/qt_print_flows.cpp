@@ -1,6 +1,7 @@
 #include "printing/qt_print_flows.h"
 
 #include "entry/enable_rules.h"
+#include "entry/qt_entry_flow.h"
 #include "entry/screens_to_estimate.h"
 #include "entry/spec_screens_load.h"
 #include "shell/program.h"
@@ -65,6 +66,26 @@ void runWorksheetPrint(Program& program, const PrintReportServices& services)
     if (load.loaded)
         PrintReport("Worksheet", program, services);
     UnloadSpecScreens(program.specScreens);
+}
+
+void runPrintPicker(Program& program, const FormServices& services, const EntryHooks& hooks)
+{
+    EntryFlow flow(program, services, hooks);
+    if (!flow.loadCustomerForm())
+        return;
+    const ChecklistEnd loaded = flow.loadChecklist();
+    if (loaded == ChecklistEnd::Hidden || !program.estimates.EstIxFile.isOpen() ||
+        program.estimates.EstIxFile.length() <= 1)
+        return;
+    ChecklistState& picker = program.checklist;
+    picker.cmdchange.visible = false;
+    picker.cmdchange.frameVisible = false;
+    picker.cmdDelete.visible = false;
+    for (ChecklistButton* button : {&picker.cmdnext, &picker.Cmdprev, &picker.cmdFind})
+        button->visible = true;
+    picker.cmdOkCaption = "&PRINT";
+    flow.checklist().refresh();
+    flow.checklist().showModal();
 }
 
 void printShownEstimate(Program& program, QWidget& checklist, const PrintReportServices& services)

@@ -21,6 +21,12 @@ void runEstimateListPrint(Program& program, const PrintReportServices& services)
 // worksheet, the screens unloaded.
 void runWorksheetPrint(Program& program, const PrintReportServices& services);
 
+// "&Estimates", the print picker: the customer form loaded unshown, the checklist loaded over
+// the stored estimates and, with estimate.ix longer than 1 byte, shown with "&PRINT" for OK,
+// stepping and Find without their frames, no CHANGE PLAN TYPE and no Delete. An empty
+// estimate file shows nothing and no message.
+void runPrintPicker(Program& program, const FormServices& services, const EntryHooks& hooks);
+
 // The print picker's "&PRINT": the estimate on show loaded into the screens' state, its
 // plan-type and line rules, the screens copied back, the dialog and its copies, the screens
 // unloaded; the picker stays open. A load refused shows its message and prints nothing.

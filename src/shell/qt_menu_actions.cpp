@@ -1,6 +1,7 @@
 #include "shell/qt_menu_actions.h"
 
 #include "customers/qt_customer_flows.h"
+#include "entry/qt_entry_flow.h"
 #include "printing/qt_print_flows.h"
 #include "refdata/frmMatDefault.h"
 #include "refdata/frmPrices.h"
@@ -27,11 +28,22 @@ PrintReportServices printServices(frmMenu& menu)
     return {menu.formServices(), [&menu] { menu.CMDialogPrntr(); }, {}};
 }
 
+// The entry's hooks with the two prints over the menu's print services.
+EntryHooks printHooks(frmMenu& menu) { return withPrintHooks(entryHooks(menu.formServices()), printServices(menu)); }
+
 constexpr std::array BuiltFlows{
+    FlowFunction{MenuAction::CreateNew,
+                 [](Program& program, frmMenu& menu) {
+                     runCreateNew(program, menu.formServices(), readClock(), printHooks(menu));
+                 }},
+    FlowFunction{MenuAction::EditExisting,
+                 [](Program& program, frmMenu& menu) { runEditExisting(program, menu.formServices(), printHooks(menu)); }},
     FlowFunction{MenuAction::CustomerList,
                  [](Program& program, frmMenu& menu) { runCustomerListPrint(program, printServices(menu)); }},
     FlowFunction{MenuAction::Worksheets,
                  [](Program& program, frmMenu& menu) { runWorksheetPrint(program, printServices(menu)); }},
+    FlowFunction{MenuAction::Estimates,
+                 [](Program& program, frmMenu& menu) { runPrintPicker(program, menu.formServices(), printHooks(menu)); }},
     FlowFunction{MenuAction::EstimateList,
                  [](Program& program, frmMenu& menu) { runEstimateListPrint(program, printServices(menu)); }},
     FlowFunction{MenuAction::PrintCustomers,

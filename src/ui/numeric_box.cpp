@@ -19,7 +19,7 @@ NumericBox::NumericBox(QWidget* parent) : QLineEdit(parent)
     selectAllOnEntry(this);
     // The paste mode is read when the key comes, so a later setCalculatorPaste holds.
     onKeyDown(this, [this](int keyCode, int shift) {
-        if (keyCode == KeyCodeF2 && (shift & AltBit))
+        if (calculatorKey_ && keyCode == KeyCodeF2 && (shift & AltBit))
             openCalculator(this, calculatorPaste_);
     });
 }

@@ -30,6 +30,9 @@ public:
     void setTypingLimit(int characters);
     int typingLimit() const { return typingLimit_; }
     void setCalculatorPaste(CalculatorPaste paste) { calculatorPaste_ = paste; }
+    // Whether Alt+F2 opens the calculator; the right click always does (the preliminary
+    // measurements' gable box has no calculator key).
+    void setCalculatorKey(bool opens) { calculatorKey_ = opens; }
 
     // The text as the program reads it back, single-byte (Latin-1).
     std::string latin1Text() const;
@@ -51,6 +54,7 @@ private:
     KeyRule rule_;
     int typingLimit_ = 0;
     CalculatorPaste calculatorPaste_ = CalculatorPaste::AsProgramSet;
+    bool calculatorKey_ = true;
 };
 
 }  // namespace qv::ui

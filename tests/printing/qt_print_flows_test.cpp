@@ -5,6 +5,8 @@
 
 #include "entry/spec_screens_load.h"
 #include "matlist/materials_list.h"
+#include "matlist/page_frame.h"
+#include "records/byte_codec.h"
 #include "printing/frmPrtSel.h"
 #include "shell/frmMbox.h"
 #include "shell/frmMenu.h"
@@ -14,6 +16,7 @@
 #include "support/print_jobs.h"
 #include "support/records_builders.h"
 #include "support/screens_fixtures.h"
+#include "support/ui_find_control.h"
 #include "support/ui_form_driver.h"
 
 #include <QCheckBox>
@@ -29,6 +32,7 @@ namespace qv {
 namespace {
 
 using Messages = std::vector<std::string>;
+using test::findControl;
 
 struct MenuOnFolder {
     test::ScratchFolder scratch;
@@ -162,6 +166,124 @@ TEST(PrintFlows, WorksheetWithoutTheLineFileEndsWithTheScreensMessage)
     EXPECT_NE(shown.requests[0].find("QVdata01.idx"), std::string::npos) << shown.requests[0];
     EXPECT_EQ(shown.jobs.asked(), 0);
     EXPECT_FALSE(shown.program.specScreens.loaded());
+}
+
+// A stored estimate's folder: the supplied screen files, prices, customers 7 and 12, and the
+// estimates of both.
+void writePickerFolder(test::ScratchFolder& scratch)
+{
+    test::writeShippedScreenFiles(scratch);
+    std::string prices;
+    for (const test::PriceItemSpec& item : test::samplePriceItems())
+        prices += test::priceLine(item);
+    scratch.write("qvdata03.db", test::bytesOf(prices));
+    // The adjustments' file, which the materials list would otherwise create empty.
+    scratch.write("qvdata04.dat", {});
+    EXPECT_EQ(test::crawlSpaceEstimate().CustomerNumber, 7);
+    EstimateRecord second = test::slabEstimate();
+    second.CustomerNumber = 9;  // no customer 9 on file
+    second.PlanNumber = padRight("Z-900", 15);
+    test::writeListFiles(scratch, {test::sampleCustomer(), test::person(12, "TWELVE BUILDERS")},
+                         {test::crawlSpaceEstimate(), second});
+}
+
+TEST(PrintFlows, EstimatesPickerPrintsTwoCopiesAndStaysOpen)
+{
+    MenuOnFolder shown;
+    writePickerFolder(shown.scratch);
+    const auto before = shown.files();
+    std::uint16_t mask = 0;
+    EstimateRecord printed;
+    CustomerRecord customer;
+    bool pickerOpenAfter = false;
+    shown.menu->ShowMenu("Print");
+    test::whenModalShown([&](QWidget* checklist) {
+        if (!checklist) {
+            ADD_FAILURE() << "no picker";
+            return;
+        }
+        auto* print = findControl<QPushButton>(*checklist, "cmdOk");
+        EXPECT_EQ(print->text(), QStringLiteral("&PRINT"));
+        EXPECT_FALSE(findControl<QPushButton>(*checklist, "cmdDelete")->isVisible());
+        EXPECT_FALSE(findControl<QPushButton>(*checklist, "cmdchange")->isVisible());
+        EXPECT_TRUE(findControl<QPushButton>(*checklist, "cmdnext")->isVisible());
+        test::whenModalShown([&](QWidget* modal) {
+            auto* dialog = qobject_cast<frmPrtSel*>(modal);
+            if (!dialog) {
+                ADD_FAILURE() << "no print dialog";
+                return;
+            }
+            printed = shown.program.estimates.CurrentEstimate;
+            customer = shown.program.customers.CurrentCustomer;
+            if (dialog->chkPrtSel(4)->isChecked())
+                click(dialog->chkPrtSel(4));
+            click(dialog->chkPrtSel(10));
+            dialog->txtPrintCopies()->setFocus();
+            QTest::keyClicks(dialog->txtPrintCopies(), "2");
+            click(dialog->cmdPrintOK());
+        });
+        click(print);
+        mask = shown.program.printing.PrintSelectMask;
+        pickerOpenAfter = checklist->isVisible();
+        click(findControl<QPushButton>(*checklist, "cmdCancel"));
+    });
+    click(shown.menu->menuButton(MenuPanel::Print, 1));
+    EXPECT_TRUE(pickerOpenAfter);
+    EXPECT_EQ(mask & (16 | 1024), 1024);
+    ASSERT_EQ(shown.jobs.asked(), 2);
+    EXPECT_EQ(trimBlanks(customer.CustName), "JOHN SAMPLE");
+    // Each copy is what one run of the materials list prints from the same input and mask.
+    PageCapturePrinter direct;
+    PriceTables prices;
+    FormulaAdjustments adjustments;
+    SpecScreens screens;
+    EstimateRecord loaded = printed;
+    ASSERT_TRUE(LoadSpecScreens(*shown.program.folder, test::existingEstimateRequest(), loaded, screens).loaded);
+    FramingGradeNames grades{};
+    for (std::size_t i = 0; i < grades.size(); ++i)
+        grades[i] = screens.list(0).entries.at(i);
+    MaterialsListInput input{printed, customer, shown.program.CompanyInfo, prices, adjustments, grades,
+                             *shown.program.folder, {}, "Quorvant Help Notice", PageHeaderDate()};
+    ReportState state;
+    ASSERT_EQ(PrintMaterialsList(mask, input, direct, state), MaterialsListResult::Printed);
+    for (int copy = 1; copy <= 2; ++copy) {
+        SCOPED_TRACE(copy);
+        EXPECT_EQ(shown.jobs.lines(copy), test::captureLines(direct));
+        EXPECT_EQ(shown.jobs.job(copy).documentsEnded(), 1);
+    }
+    EXPECT_GT(test::countLinesWith(shown.jobs.lines(1), "Sub Total for"), 0);
+    EXPECT_TRUE(shown.requests.empty());
+    EXPECT_TRUE(shown.allClosed());
+    EXPECT_EQ(shown.program.shell.SkipEstimateSave, 0);
+    EXPECT_EQ(shown.program.shell.pctEstMenuTag, "");
+    EXPECT_FALSE(shown.program.specScreens.loaded());
+    EXPECT_EQ(shown.files(), before);
+}
+
+TEST(PrintFlows, EstimatesPickerOnACustomerNotOnFilePrintsNoOtherCustomersBlock)
+{
+    MenuOnFolder shown;
+    writePickerFolder(shown.scratch);
+    shown.menu->ShowMenu("Print");
+    test::whenModalShown([&](QWidget* checklist) {
+        if (!checklist)
+            return;
+        // The second estimate, of customer 9, shown after customer 7's.
+        click(findControl<QPushButton>(*checklist, "cmdnext"));
+        test::whenModalShown([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<frmPrtSel*>(modal))
+                click(dialog->cmdPrintOK());
+        });
+        click(findControl<QPushButton>(*checklist, "cmdOk"));
+        click(findControl<QPushButton>(*checklist, "cmdCancel"));
+    });
+    click(shown.menu->menuButton(MenuPanel::Print, 1));
+    ASSERT_EQ(shown.jobs.asked(), 1);
+    const std::vector<std::string> lines = shown.jobs.lines(1);
+    EXPECT_GT(test::countLinesWith(lines, "Z-900"), 0);
+    EXPECT_EQ(test::countLinesWith(lines, "JOHN SAMPLE"), 0);
+    EXPECT_EQ(test::countLinesWith(lines, "12 OAK STREET"), 0);
+    EXPECT_TRUE(shown.allClosed());
 }
 
 // The print picker's "&PRINT" on a stored estimate, the checklist given as a plain window.

@@ -240,10 +240,17 @@ TEST_F(NumericBoxTest, AltF2AndTheRightClickOpenTheCalculatorWhoseTransferIsUnfi
     QApplication::sendEvent(box, &rightClick);
     EXPECT_EQ(opened.size(), 2u) << "a disabled box opens nothing";
 
-    installCalculatorOpener({});
     box->setEnabled(true);
+    box->setCalculatorKey(false);
     QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
-    EXPECT_EQ(opened.size(), 2u) << "without an opener the keys do nothing";
+    EXPECT_EQ(opened.size(), 2u) << "a box without the calculator key";
+    QApplication::sendEvent(box, &rightClick);
+    EXPECT_EQ(opened.size(), 3u) << "still opens it on the right click";
+    box->setCalculatorKey(true);
+
+    installCalculatorOpener({});
+    QTest::keyClick(box, Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(opened.size(), 3u) << "without an opener the keys do nothing";
 }
 
 TEST_F(NumericBoxTest, TheNearestOpenerServesTheBox)
