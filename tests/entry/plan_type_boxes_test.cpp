@@ -198,8 +198,9 @@ TEST(PlanTypeBoxes, HeaderDisplayWritesEachBoxInItsOrder)
     std::vector<int> written;
     ordered.onValueChanged = [&](int box, bool) { written.push_back(box); };
     showPlanTypeBoxes(ordered, every);
-    const std::vector<int> order{chkSlab10,  chkSlab15_20, chkCrawl10,  chkCrawl15_20, chkGarage_Attatch, chkGarage_Detatch,
-                                 chkCarport, chkPorch,     chkectvinyl, chk12field,    chk12truss};
+    const std::vector<int> order{chkSlab10,         chkSlab15_20, chkCrawl10, chkCrawl15_20,
+                                 chkGarage_Attatch, chkGarage_Detatch, chkCarport, chkPorch,
+                                 chkectvinyl,       chk12field,   chk12truss};
     EXPECT_EQ(written, order);
 
     // With the frame open the detached garage's rule rewrites the stored plan.
