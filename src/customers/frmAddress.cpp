@@ -326,6 +326,7 @@ void frmAddress::cmdAddress_Click(int index)
     case OkButton:
         if (model_.Ok() == CustomerFormEnd::Hides) {
             hideForm();
+            refresh();
             return;
         }
         break;

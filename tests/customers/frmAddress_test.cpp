@@ -184,10 +184,13 @@ TEST(frmAddress, AddNewSuggestsTheNextNumberAndKeepsTheNumberBoxTyping)
     EXPECT_EQ(shown.text(0), "39");
     shown.key(Qt::Key_Tab);
     EXPECT_EQ(shown.focused(), shown.box(1));
-    shown.type("new customer");
-    EXPECT_EQ(shown.text(1), "NEW CUSTOMER");
+    shown.type("new customer of a name too long for its field");
+    EXPECT_EQ(shown.text(1), "NEW CUSTOMER OF A NAME TOO LONG FOR ITS FIELD");
     shown.click(OkButton);
     EXPECT_FALSE(shown.form->isVisible());
+    // What the caller copies: the number and the name as stored.
+    EXPECT_EQ(shown.text(0), "   39");
+    EXPECT_EQ(shown.text(1), "NEW CUSTOMER OF A NAME TOO LONG FOR");
     EXPECT_EQ(test::customerNumbers(shown.files.ix()), (std::vector<std::int16_t>{0, 1, 3, 4, 5, 39}));
     EXPECT_TRUE(shown.files.messages.empty());
 }
