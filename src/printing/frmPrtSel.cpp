@@ -120,8 +120,6 @@ constexpr std::array controlsOf_frmPrtSel{
                     .height = 315, .tabIndex = 32, .font = SmallFont},
 };
 
-constexpr Colour DesignTextColour = 0x800001;
-
 }  // namespace
 
 frmPrtSel::frmPrtSel(PrintDriverState& state, FormServices services, std::function<void()> selectPrinter,
@@ -160,13 +158,10 @@ frmPrtSel::frmPrtSel(PrintDriverState& state, FormServices services, std::functi
         ui::focusOnMouseOver(box);
     }
 
-    for (int i = 0; i < SectionBoxCount; ++i) {
-        QCheckBox* box = built.get<QCheckBox>("chkPrtSel", i);
-        chkPrtSel_[static_cast<std::size_t>(i)] = box;
-        ui::setForeColour(box, DesignTextColour);
-        ui::focusOnMouseOver(box);
-        openCalculatorOnCalcKey(box, services_);
-    }
+    for (int i = 0; i < SectionBoxCount; ++i)
+        chkPrtSel_[static_cast<std::size_t>(i)] = built.get<QCheckBox>("chkPrtSel", i);
+    sectionBinding_ = new CheckBoxGroupBinding(FraPrintSelect_, {chkPrtSel_.begin(), chkPrtSel_.end()},
+                                               sectionBoxes_, services_, this);
     for (int i = 0; i < WorksheetPlanBoxCount; ++i)
         chkPlanDesc_[static_cast<std::size_t>(i)] = built.get<QCheckBox>("chkPlanDesc", i);
     // Clicks, Space, focus marks and the pointer go to the group, which runs the rules.
@@ -230,9 +225,10 @@ void frmPrtSel::prepare(PrintKind kind, const SectionBoxPresets& presets)
         FraPrintSelect_->show();
         for (int i = 0; i < SectionBoxCount; ++i) {
             const SectionBoxPreset& preset = presets[static_cast<std::size_t>(i)];
-            chkPrtSel(i)->setChecked(preset.checked);
+            sectionBoxes_.setChecked(i, preset.checked);
             chkPrtSel(i)->setEnabled(preset.enabled);
         }
+        sectionBinding_->refresh();
         break;
     case PrintKind::Other: break;
     }
@@ -305,7 +301,7 @@ void frmPrtSel::cmdPrintOK_Click()
     if (!FraPrintSelect_->isHidden()) {
         std::array<bool, SectionBoxCount> checked{};
         for (int i = 0; i < SectionBoxCount; ++i)
-            checked[static_cast<std::size_t>(i)] = chkPrtSel(i)->isChecked();
+            checked[static_cast<std::size_t>(i)] = sectionBoxes_.checked(i);
         state_.PrintSelectMask = SectionMaskOf(checked);
     }
     const bool rangeShown = !fraCustRange_->isHidden();

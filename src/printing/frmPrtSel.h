@@ -75,7 +75,10 @@ private:
     std::function<void()> selectPrinter_;
     std::array<QCheckBox*, SectionBoxCount> chkPrtSel_{};
     std::array<QCheckBox*, WorksheetPlanBoxCount> chkPlanDesc_{};
-    // The plan-type boxes' values, focus marks and colours; the binding shows them.
+    // The section boxes (no rules) and the plan-type boxes: values, focus marks and pointer
+    // colours; the bindings show them.
+    CheckBoxGroup sectionBoxes_{std::vector<BoxSpec>(SectionBoxCount), 0x800001};
+    CheckBoxGroupBinding* sectionBinding_ = nullptr;
     CheckBoxGroup planBoxes_ = makeWorksheetPlanBoxes();
     CheckBoxGroupBinding* planBinding_ = nullptr;
     std::array<QRadioButton*, 3> optWorkSheet_{};
