@@ -269,6 +269,9 @@ CustomerFormEnd CustomerForm::Ok()
     }
     if (mode == CustomerFormMode::Company)
         context_.CompanyInfo = context_.customers.CurrentCustomer;
+    // The caller copies the number and the name from the boxes: as stored, not as typed
+    // ("12.7" stored as 12, a name cut at its width).
+    ShowCurrentCustomer();
     // The entry is stored: a later Cancel must not drop another one.
     adding_ = false;
     return CustomerFormEnd::Hides;

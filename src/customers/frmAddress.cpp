@@ -12,8 +12,8 @@
 #include "ui/leave_check.h"
 #include "ui/numeric_box.h"
 
-#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +106,23 @@ constexpr Colour BackColour = 0xC0C0C1;
 constexpr Colour FaxOnMenuPicture = 0xFFFFFF;
 constexpr Colour FaxOnSecondPicture = 0x800000;
 
+// Whether the focus last came to a control from the mouse: a click, or the pointer moving
+// onto it (the buttons take the focus on mouse-over).
+class MouseFocusOf : public QObject {
+public:
+    explicit MouseFocusOf(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+    bool cameByMouse() const { return reason_ == Qt::MouseFocusReason; }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            reason_ = static_cast<QFocusEvent*>(event)->reason();
+        return false;
+    }
+
+private:
+    Qt::FocusReason reason_ = Qt::OtherFocusReason;
+};
+
 }  // namespace
 
 frmAddress::frmAddress(CustomerFormContext context, FormServices services, QWidget* parent)
@@ -158,9 +175,17 @@ frmAddress::frmAddress(CustomerFormContext context, FormServices services, QWidg
     setInitialFocus(txtAddress(NumberBox));
     onBackgroundDoubleClick(this, [this] { Form_DblClick(); });
     // The number check and the find by name run on leaving their box for another control.
+    // The pointer reaches Cancel before it can click it, and takes the focus there: Cancel by
+    // the mouse cancels as Esc does, with an empty or refused number; Tab onto it (the only
+    // control left in find mode) still leaves the box.
     auto* leaveChecks = new ui::LeaveChecks(this);
+    const auto* cancelFocus = new MouseFocusOf(cmdAddress(CancelButton));
     for (int field : {NumberBox, NameBox})
-        leaveChecks->onLeave(txtAddress(field), [this, field](QWidget* next) { return leaving(field, next); });
+        leaveChecks->onLeave(txtAddress(field), [this, field, cancelFocus](QWidget* next) {
+            if (next == cmdAddress(CancelButton) && cancelFocus->cameByMouse())
+                return ui::LeaveOutcome::Accept;
+            return leaving(field, next);
+        });
     // So that Ok's access key runs the number check first, and a refusal leaves it unpressed.
     for (int k = DeleteButton; k <= OkButton; ++k)
         leaveChecks->focusOnAccessKey(cmdAddress(k));
@@ -203,7 +228,10 @@ void frmAddress::setCustomerMaintenance()
 
 void frmAddress::readBoxes()
 {
-    for (std::size_t k = 0; k < txtAddress_.size(); ++k)
+    // A stored customer's number is never edited: whatever reached its box by a paste or the
+    // calculator while browsing is not read back.
+    const std::size_t first = model_.numberBoxKeepsFocus() ? 0 : 1;
+    for (std::size_t k = first; k < txtAddress_.size(); ++k)
         model_.boxes[k] = ui::toLatin1(txtAddress_[k]->text());
 }
 
@@ -218,6 +246,11 @@ void frmAddress::refresh()
     }
     for (int k = 0; k < 7; ++k)
         cmdAddress(k)->setEnabled(model_.buttonEnabled(k));
+    // A right click still opens the calculator while the box hands its focus on: then it
+    // pastes nothing there.
+    static_cast<ui::NumericBox*>(txtAddress(NumberBox))
+        ->setCalculatorPaste(model_.numberBoxKeepsFocus() ? ui::CalculatorPaste::AsProgramSet
+                                                          : ui::CalculatorPaste::None);
     QWidget* target = nullptr;
     switch (model_.takeFocusRequest()) {
     case CustomerFocus::Unchanged: break;
@@ -257,12 +290,8 @@ void frmAddress::changeEvent(QEvent* event)
         });
 }
 
-ui::LeaveOutcome frmAddress::leaving(int field, QWidget* next)
+ui::LeaveOutcome frmAddress::leaving(int field, QWidget*)
 {
-    // A click on Cancel cancels as Esc does, with an empty or refused number; Tab onto it
-    // (the only control left in find mode) still leaves the box.
-    if (next == cmdAddress(CancelButton) && QApplication::mouseButtons() != Qt::NoButton)
-        return ui::LeaveOutcome::Accept;
     readBoxes();
     const bool accepted = model_.LeaveField(field);
     refresh();
@@ -286,6 +315,7 @@ void frmAddress::cmdAddress_Click(int index)
     case DeleteButton:
         if (model_.Delete() == CustomerFormEnd::Hides) {
             hideForm();
+            refresh();
             return;
         }
         break;
@@ -296,12 +326,14 @@ void frmAddress::cmdAddress_Click(int index)
     case OkButton:
         if (model_.Ok() == CustomerFormEnd::Hides) {
             hideForm();
+            refresh();
             return;
         }
         break;
     case CancelButton:
         hideForm();
         model_.Cancel();
+        refresh();  // the number box emptied
         return;
     default: break;
     }

@@ -3,6 +3,7 @@
 #include "base/text_rules.h"
 #include "matlist/materials_list.h"
 #include "printing/customer_list.h"
+#include "printing/worksheet.h"
 
 #include <algorithm>
 
@@ -94,12 +95,24 @@ FramingGradeNames framingGradesOf(const SpecScreens& screens)
     return names;
 }
 
+// The customer the list names: CurrentCustomer when it is the estimate's, else an empty record
+// (a look-up that found no customer leaves the one read before, whose name must not print).
+CustomerRecord customerOf(const EstimateRecord& estimate, const CustomerRecord& current)
+{
+    if (current.CustNumber == estimate.CustomerNumber)
+        return current;
+    CustomerRecord empty;
+    empty.CustNumber = estimate.CustomerNumber;
+    return empty;
+}
+
 PrintOutcome printCopies(int copyCount, std::uint16_t mask, const PrintSources& sources)
 {
     const FramingGradeNames grades = framingGradesOf(sources.screens);
+    CustomerRecord customer = customerOf(sources.estimates.CurrentEstimate, sources.customers.CurrentCustomer);
     const MaterialsListInput input{
         .estimate = sources.estimates.CurrentEstimate,
-        .currentCustomer = sources.customers.CurrentCustomer,
+        .currentCustomer = customer,
         .companyInfo = sources.companyInfo,
         .prices = sources.prices,
         .adjustments = sources.adjustments,
@@ -147,6 +160,21 @@ PrintOutcome printList(PrintKind kind, const PrintDriverState& state, const Prin
     return PrintOutcome::NothingPrinted;
 }
 
+PrintOutcome printWorksheet(int worksheetChoice, const PrintSources& sources)
+{
+    const WorksheetInput input{
+        .worksheetChoice = worksheetChoice,
+        .screens = sources.screens,
+        .currentEstimate = sources.estimates.CurrentEstimate,
+        .companyInfo = sources.companyInfo,
+        .printDate = sources.printDate,
+        .showMessage = sources.showMessage,
+        .messageTitle = sources.messageTitle,
+    };
+    std::unique_ptr<TextPrinter> printer = sources.makePrinter();
+    return PrintWorksheet(*printer, input) ? PrintOutcome::Printed : PrintOutcome::PrinterFailed;
+}
+
 }  // namespace
 
 PrintOutcome RunPrint(PrintKind kind, int worksheetChoice, int copyCount, const PrintDriverState& state,
@@ -158,7 +186,7 @@ PrintOutcome RunPrint(PrintKind kind, int worksheetChoice, int copyCount, const 
     case PrintKind::Estimate: return printCopies(copyCount, state.PrintSelectMask, sources);
     case PrintKind::CustomerList:
     case PrintKind::EstimateList: return printList(kind, state, sources);
-    case PrintKind::Worksheet:
+    case PrintKind::Worksheet: return printWorksheet(worksheetChoice, sources);
     case PrintKind::Other: break;
     }
     return PrintOutcome::NothingPrinted;

@@ -1,5 +1,6 @@
 #include "printing/worksheet.h"
 
+#include "entry/enable_rules.h"
 #include "entry/screen_paging.h"
 #include "matlist/page_frame.h"
 #include "printing/list_layout.h"
@@ -227,6 +228,15 @@ std::string WorksheetMark(int box)
     case 51: return "**";
     default: return {};
     }
+}
+
+bool PrintWorksheet(TextPrinter& printer, const WorksheetInput& input)
+{
+    // The plan-type bits alone, without the type bits.
+    input.currentEstimate.CheckFlags =
+        static_cast<std::int16_t>(input.worksheetChoice & ~(WorksheetSpecificationsBit | WorksheetMeasurementsBit));
+    ApplyPlanTypeRules(input.screens, input.currentEstimate, false);
+    return PrintWorksheetPages(printer, input);
 }
 
 bool PrintWorksheetPages(TextPrinter& printer, const WorksheetInput& input)

@@ -39,13 +39,34 @@ const std::array<std::vector<PlanBoxStep>, WorksheetPlanBoxCount>& rules()
 
 const std::vector<PlanBoxStep>& WorksheetPlanBoxRule(int box) { return rules().at(static_cast<std::size_t>(box)); }
 
-PlanBoxValues ApplyWorksheetPlanBoxRule(int box, PlanBoxValues values)
+std::vector<BoxSpec> worksheetPlanBoxSpecs()
 {
-    for (const PlanBoxStep& step : WorksheetPlanBoxRule(box)) {
-        if (step.unlessTwoStoryFoundation && (values[1] || values[3]))
-            continue;
-        values[static_cast<std::size_t>(step.box)] = step.check;
+    std::vector<BoxSpec> specs;
+    for (int box = 0; box < WorksheetPlanBoxCount; ++box) {
+        BoxSpec spec{.marksFocus = true,
+                     .rule = {.trigger = RuleTrigger::Space, .condition = RuleCondition::FocusMarked, .steps = {}}};
+        for (const PlanBoxStep& step : WorksheetPlanBoxRule(box))
+            spec.rule.steps.push_back({.action = step.check ? StepAction::Check : StepAction::Clear,
+                                       .box = step.box,
+                                       .guard = step.unlessTwoStoryFoundation ? StepGuard::UnlessAnyChecked
+                                                                              : StepGuard::Always,
+                                       .guardBoxes = step.unlessTwoStoryFoundation ? boxMask({1, 3}) : 0u});
+        specs.push_back(std::move(spec));
     }
+    return specs;
+}
+
+CheckBoxGroup makeWorksheetPlanBoxes()
+{
+    // The design text colour, one off the idle colour: no box is lit before the pointer moves.
+    return CheckBoxGroup(worksheetPlanBoxSpecs(), 0x800001);
+}
+
+PlanBoxValues valuesOf(const CheckBoxGroup& boxes)
+{
+    PlanBoxValues values{};
+    for (int box = 0; box < WorksheetPlanBoxCount; ++box)
+        values[static_cast<std::size_t>(box)] = boxes.checked(box);
     return values;
 }
 

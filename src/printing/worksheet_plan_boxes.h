@@ -3,6 +3,8 @@
 // It holds no widget; frmPrtSel runs the rules through its check-box group.
 #pragma once
 
+#include "entry/check_box_group.h"
+
 #include <array>
 #include <string_view>
 #include <vector>
@@ -30,9 +32,12 @@ struct PlanBoxStep {
 // The steps of the rule of the box clicked, in order.
 const std::vector<PlanBoxStep>& WorksheetPlanBoxRule(int box);
 
-// The boxes after the rule of the box clicked, given the boxes after the click's own toggle.
-// The rule runs whether the click checked or cleared the box.
-PlanBoxValues ApplyWorksheetPlanBoxRule(int box, PlanBoxValues values);
+// The twelve boxes on the check-box group: each marks its focus, and Space or a click on the
+// marked box runs its rule, whether it checked or cleared the box; the boxes a rule changes
+// raise their Click unmarked, so no rule cascades.
+std::vector<BoxSpec> worksheetPlanBoxSpecs();
+CheckBoxGroup makeWorksheetPlanBoxes();
+PlanBoxValues valuesOf(const CheckBoxGroup& boxes);
 
 // One of the four foundation boxes is checked: the dialog's Print needs one for a worksheet.
 bool WorksheetFoundationChecked(const PlanBoxValues& values);

@@ -33,12 +33,6 @@ public:
     bool openLists();
 
     const MatDefaultEditor& editor() const { return editor_; }
-    QLabel* lblListName() const { return lblListName_; }
-    QListWidget* lstComboLst() const { return lstComboLst_; }
-    QComboBox* cboSelDefault() const { return cboSelDefault_; }
-    QPushButton* button(const char* name) const;
-    ui::PictureBox* Picture1() const { return Picture1_; }
-    QLabel* Label1() const { return Label1_; }
     // Picture1's drag icon, the picture the heading's double click puts in it.
     const QPixmap& dragIcon() const { return dragIcon_; }
 
@@ -46,6 +40,7 @@ protected:
     void formLoad() override;
 
 private:
+    QPushButton* button(const char* name) const;
     void showLists();
     void cmdNext_Click();
     void cmdPrev_Click();

@@ -38,17 +38,11 @@ public:
     // editor must not open (qvdata03.db missing or unreadable).
     bool openList();
 
-    QLabel* lblDesc() const { return lblDesc_; }
-    QLineEdit* txtInum() const { return txtInum_; }
-    QLineEdit* txtprices(int k) const { return txtprices_[static_cast<std::size_t>(k)]; }
-    QLineEdit* txtdescnew() const { return txtdescnew_; }
-    QLabel* lblmsgfind() const { return lblmsgfind_; }
-    QPushButton* button(const char* name) const;
-
 protected:
     void formLoad() override;
 
 private:
+    QPushButton* button(const char* name) const;
     PriceItemView boxes() const;
     void showBoxes(const PriceItemView& view);
     void setFindMode(bool on);

@@ -31,15 +31,11 @@ public:
     // false (after a message) when the file cannot be read or created.
     bool openTable();
 
-    QLineEdit* txtWF(int slot) const { return txtWF_[static_cast<std::size_t>(slot)]; }
-    QWidget* page(WastePage page) const { return pages_[static_cast<std::size_t>(page)]; }
-    QLabel* lbldisplay() const { return lbldisplay_; }
-    QPushButton* button(const char* name) const;
-
 protected:
     void formLoad() override;
 
 private:
+    QPushButton* button(const char* name) const;
     void showPage(WastePage shown);
     void showTexts();
     void cmdrestore_Click();

@@ -4,6 +4,7 @@
 
 #include "entry/checklist.h"
 #include "entry/spec_screens.h"
+#include "printing/print_driver.h"
 #include "records/customer_file.h"
 #include "records/estimate_file.h"
 #include "records/record_file.h"
@@ -31,6 +32,11 @@ struct Program {
     SpecScreens specScreens;
     // frmChecklst's state for one estimate flow, its second showing included.
     ChecklistState checklist;
+    // What the print dialog's Print stores for the driver (mask, customer range).
+    PrintDriverState printing;
+    // Each printed document's printer; empty: the Qt printer writing into the folder. Tests
+    // give page captures.
+    PrinterFactory makePrinter;
 };
 
 // Closes estimate.dbr, estimate.ix, customer.db and customer.ix where open: the end of

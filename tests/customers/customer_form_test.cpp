@@ -183,6 +183,9 @@ TEST(CustomerFormAdd, TheNumberCheckAndOkOverTypedAndPastedNumbers)
             } else {
                 EXPECT_EQ(end, CustomerFormEnd::Hides);
                 EXPECT_EQ(f.recordAt(1173).CustNumber, c.stored);
+                // The caller reads the number as stored, right-aligned in five.
+                const std::string digits = std::to_string(c.stored);
+                EXPECT_EQ(f.form.boxes[NumberBox], std::string(5 - digits.size(), ' ') + digits);
                 const auto numbers = test::customerNumbers(f.files.ix());
                 EXPECT_NE(std::find(numbers.begin(), numbers.end(), c.stored), numbers.end());
                 EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));

@@ -3,12 +3,15 @@
 #include "customers/frmAddress.h"
 
 #include "refdata/qt_background_picture.h"
+#include "shell/frmCalc.h"
+#include "shell/qt_key_helpers.h"
 #include "shell/qt_menu_pictures.h"
 #include "support/customers_fixtures.h"
 #include "support/ui_form_driver.h"
 #include "ui/colours.h"
 #include "ui/help_viewer.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +53,11 @@ struct ShownForm {
     QPushButton* button(int index) const { return form->cmdAddress(index); }
     std::string text(int index) const { return ui::toLatin1(box(index)->text()); }
     QWidget* focused() const { return QApplication::focusWidget(); }
+    // Whether control has the focus, at once or once the events waiting have run.
+    bool focusReaches(QWidget* control) const
+    {
+        return test::eventually([this, control] { return focused() == control; });
+    }
     void click(int index) { QTest::mouseClick(button(index), Qt::LeftButton); }
     void type(const char* keys) { QTest::keyClicks(focused(), keys); }
     void key(Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -74,7 +82,7 @@ TEST(frmAddress, BrowsingPutsTheFocusInTheNameBoxAndShowsTheKeys)
     EXPECT_EQ(shown.form->windowTitle(), "Customer Information ");
     EXPECT_EQ(shown.text(0), "    1");
     EXPECT_EQ(shown.text(1), "ACME LUMBER");
-    QTRY_COMPARE(shown.focused(), shown.box(1));
+    EXPECT_TRUE(shown.focusReaches(shown.box(1)));
     EXPECT_EQ(shown.box(1)->selectedText(), "ACME LUMBER");
     ASSERT_FALSE(shown.statusLines.empty());
     EXPECT_EQ(shown.statusLines.back(), std::string(CustomerStatusText));
@@ -83,25 +91,34 @@ TEST(frmAddress, BrowsingPutsTheFocusInTheNameBoxAndShowsTheKeys)
     shown.key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(shown.focused(), shown.box(1));
     EXPECT_TRUE(shown.files.messages.empty());
+
+    // Cancel: the caller finds the number box empty and SkipEstimateSave set.
+    const ByteVector db = shown.files.db();
+    shown.type("X");
+    shown.key(Qt::Key_Escape);
+    EXPECT_FALSE(shown.form->isVisible());
+    EXPECT_EQ(shown.text(0), "");
+    EXPECT_EQ(shown.files.SkipEstimateSave, -1);
+    EXPECT_EQ(shown.files.db(), db);
 }
 
 TEST(frmAddress, FindByNumberThenByALowerCaseFragmentThenNext)
 {
     ShownForm shown(someCustomers);
     shown.click(FindButton);
-    QTRY_COMPARE(shown.focused(), shown.box(0));
+    EXPECT_TRUE(shown.focusReaches(shown.box(0)));
     EXPECT_FALSE(shown.box(2)->isEnabled());
     EXPECT_FALSE(shown.button(NextButton)->isEnabled());
     EXPECT_TRUE(shown.button(CancelButton)->isEnabled());
     shown.type("4");
     shown.key(Qt::Key_Tab);
     EXPECT_EQ(shown.text(1), "ZED SUPPLY");
-    QTRY_COMPARE(shown.focused(), shown.button(NextButton));
+    EXPECT_TRUE(shown.focusReaches(shown.button(NextButton)));
     EXPECT_TRUE(shown.box(2)->isEnabled());
     EXPECT_TRUE(shown.files.messages.empty());
 
     shown.click(FindButton);
-    QTRY_COMPARE(shown.focused(), shown.box(0));
+    EXPECT_TRUE(shown.focusReaches(shown.box(0)));
     shown.type("42");
     shown.key(Qt::Key_Return);
     EXPECT_EQ(shown.files.messages, Messages{shown.notice("End of file, Find unable to locate customer # 42")});
@@ -109,14 +126,14 @@ TEST(frmAddress, FindByNumberThenByALowerCaseFragmentThenNext)
 
     shown.files.messages.clear();
     shown.click(FindButton);
-    QTRY_COMPARE(shown.focused(), shown.box(0));
+    EXPECT_TRUE(shown.focusReaches(shown.box(0)));
     shown.key(Qt::Key_Tab);  // no number: on to the name box, still finding
     EXPECT_EQ(shown.focused(), shown.box(1));
     shown.type("ac");
     EXPECT_EQ(shown.text(1), "AC");
     shown.key(Qt::Key_Tab);
     EXPECT_EQ(shown.text(1), "ACME LUMBER");
-    QTRY_COMPARE(shown.focused(), shown.button(NextButton));
+    EXPECT_TRUE(shown.focusReaches(shown.button(NextButton)));
     shown.key(Qt::Key_Return);
     EXPECT_EQ(shown.text(1), "ACE BUILDERS");
     shown.key(Qt::Key_Return);
@@ -129,7 +146,7 @@ TEST(frmAddress, BothEndsAndAnEditStoredByNext)
     ShownForm shown(someCustomers);
     shown.click(PreviousButton);
     EXPECT_EQ(shown.text(1), "ACME LUMBER");
-    QTRY_VERIFY(shown.box(7)->isEnabled());
+    EXPECT_TRUE(test::eventually([&] { return shown.box(7)->isEnabled(); }));
     shown.box(7)->setFocus();
     shown.type("bob");
     shown.click(NextButton);
@@ -150,7 +167,7 @@ TEST(frmAddress, AddNewSuggestsTheNextNumberAndKeepsTheNumberBoxTyping)
     shown.click(AddNewButton);
     EXPECT_EQ(shown.text(0), "    6");
     EXPECT_EQ(shown.text(1), "");
-    QTRY_COMPARE(shown.focused(), shown.box(0));
+    EXPECT_TRUE(shown.focusReaches(shown.box(0)));
     EXPECT_FALSE(shown.button(NextButton)->isEnabled());
     EXPECT_TRUE(shown.button(OkButton)->isEnabled());
     // Selected whole on entry: typing replaces the suggestion; the sixth digit is refused.
@@ -167,10 +184,13 @@ TEST(frmAddress, AddNewSuggestsTheNextNumberAndKeepsTheNumberBoxTyping)
     EXPECT_EQ(shown.text(0), "39");
     shown.key(Qt::Key_Tab);
     EXPECT_EQ(shown.focused(), shown.box(1));
-    shown.type("new customer");
-    EXPECT_EQ(shown.text(1), "NEW CUSTOMER");
+    shown.type("new customer of a name too long for its field");
+    EXPECT_EQ(shown.text(1), "NEW CUSTOMER OF A NAME TOO LONG FOR ITS FIELD");
     shown.click(OkButton);
     EXPECT_FALSE(shown.form->isVisible());
+    // What the caller copies: the number and the name as stored.
+    EXPECT_EQ(shown.text(0), "   39");
+    EXPECT_EQ(shown.text(1), "NEW CUSTOMER OF A NAME TOO LONG FOR");
     EXPECT_EQ(test::customerNumbers(shown.files.ix()), (std::vector<std::int16_t>{0, 1, 3, 4, 5, 39}));
     EXPECT_TRUE(shown.files.messages.empty());
 }
@@ -182,26 +202,26 @@ TEST(frmAddress, AnEmptyNumberIsRefusedOnceAndCancelClickedStillCancels)
     const ByteVector ix = shown.files.ix();
     ASSERT_TRUE(test::showActive(*shown.form));
     EXPECT_EQ(shown.text(0), "    1");  // the add a shown load starts
-    QTRY_COMPARE(shown.focused(), shown.box(0));
+    EXPECT_TRUE(shown.focusReaches(shown.box(0)));
     shown.key(Qt::Key_Backspace);
     EXPECT_EQ(shown.text(0), "");
 
     shown.click(OkButton);
     const std::string reserved = shown.notice("The value 0 is reserved,  use a number from 1 to 32767!");
     EXPECT_EQ(shown.files.messages, Messages{reserved});
-    QTRY_COMPARE(shown.focused(), shown.box(0));
+    EXPECT_TRUE(shown.focusReaches(shown.box(0)));
     EXPECT_TRUE(shown.form->isVisible());
     EXPECT_TRUE(shown.form->model().EntryRejected);
 
     shown.key(Qt::Key_Tab);
     EXPECT_EQ(shown.files.messages, (Messages{reserved, reserved}));
-    QTRY_COMPARE(shown.focused(), shown.box(0));
+    EXPECT_TRUE(shown.focusReaches(shown.box(0)));
 
     // Ok by its access key: the leave runs first, one message, Ok not pressed.
     shown.key(Qt::Key_K, Qt::AltModifier);
     EXPECT_EQ(shown.files.messages, (Messages{reserved, reserved, reserved}));
     EXPECT_TRUE(shown.form->isVisible());
-    QTRY_COMPARE(shown.focused(), shown.box(0));
+    EXPECT_TRUE(shown.focusReaches(shown.box(0)));
 
     shown.click(CancelButton);
     EXPECT_FALSE(shown.form->isVisible());
@@ -211,10 +231,71 @@ TEST(frmAddress, AnEmptyNumberIsRefusedOnceAndCancelClickedStillCancels)
     EXPECT_EQ(shown.files.ix(), ix);
 }
 
+TEST(frmAddress, CancelReachedByThePointerCancelsWithoutTheNumberCheck)
+{
+    ShownForm shown({}, "", "Estimate", false);
+    const ByteVector db = shown.files.db();
+    const ByteVector ix = shown.files.ix();
+    ASSERT_TRUE(test::showActive(*shown.form));
+    EXPECT_TRUE(shown.focusReaches(shown.box(0)));
+    shown.key(Qt::Key_Backspace);
+    // By the keyboard Cancel is a control like any other: the empty box is refused.
+    shown.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    const std::string reserved = shown.notice("The value 0 is reserved,  use a number from 1 to 32767!");
+    EXPECT_EQ(shown.files.messages, Messages{reserved});
+    EXPECT_TRUE(shown.focusReaches(shown.box(0)));
+
+    // The pointer passes over Cancel, which takes the focus, and moves on it before the click.
+    QPushButton* cancel = shown.button(CancelButton);
+    QTest::mouseMove(cancel, cancel->rect().center());
+    EXPECT_TRUE(shown.focusReaches(cancel));
+    QTest::mouseMove(cancel, cancel->rect().center() + QPoint(3, 1));
+    QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center() + QPoint(3, 1));
+    EXPECT_FALSE(shown.form->isVisible());
+    EXPECT_EQ(shown.files.messages, Messages{reserved});
+    EXPECT_EQ(shown.files.SkipEstimateSave, -1);
+    EXPECT_EQ(shown.files.db(), db);
+    EXPECT_EQ(shown.files.ix(), ix);
+}
+
+TEST(frmAddress, NoNumberReachesAStoredCustomersBox)
+{
+    ShownForm shown(someCustomers);
+    installCalculator(shown.form.get(), shown.services);
+    shown.CalcPaste = 1;  // as a form before may have left it
+    const ByteVector ix = shown.files.ix();
+    QLineEdit* number = shown.box(0);
+    bool calculated = false;
+    test::whenModalShown([&calculated](QWidget* modal) {
+        if (auto* calculator = qobject_cast<frmCalc*>(modal)) {
+            calculated = true;
+            QTest::keyClicks(calculator->pctKeyTrap(), "8");
+            calculator->cmdleave(1)->click();  // Transfer Result
+        }
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), number->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(number, &rightClick);
+    EXPECT_TRUE(calculated);
+    EXPECT_EQ(shown.text(0), "    1");
+    shown.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.form.get()));
+
+    // Text that reaches the box some other way (a middle-button paste) is not stored either.
+    number->setText("8");
+    shown.click(NextButton);
+    EXPECT_EQ(shown.text(1), "Baker Homes");
+    shown.click(PreviousButton);
+    EXPECT_EQ(shown.text(0), "    1");
+    EXPECT_EQ(shown.files.ix(), ix);
+    const ByteVector db = shown.files.db();
+    EXPECT_EQ(test::slice(db, 293 + 291, 2), (ByteVector{0x01, 0x00}));
+    EXPECT_TRUE(shown.files.messages.empty());
+}
+
 TEST(frmAddress, BackFromAnotherWindowTheFocusStepAndKeyHelpRunAgain)
 {
     ShownForm shown(someCustomers);
-    QTRY_COMPARE(shown.focused(), shown.box(1));
+    EXPECT_TRUE(shown.focusReaches(shown.box(1)));
     shown.box(8)->setFocus();
     const std::size_t lines = shown.statusLines.size();
     QWidget other;
@@ -222,7 +303,7 @@ TEST(frmAddress, BackFromAnotherWindowTheFocusStepAndKeyHelpRunAgain)
     shown.form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(shown.form.get()));
     // The number box takes the focus and, while browsing, hands it to the name box.
-    QTRY_COMPARE(shown.focused(), shown.box(1));
+    EXPECT_TRUE(shown.focusReaches(shown.box(1)));
     EXPECT_GT(shown.statusLines.size(), lines);
     EXPECT_TRUE(shown.files.messages.empty());
 }
@@ -246,7 +327,7 @@ TEST(frmAddress, EscCancelsWithoutTheNumberCheck)
     ShownForm shown({}, "", "Estimate", false);
     const ByteVector ix = shown.files.ix();
     ASSERT_TRUE(test::showActive(*shown.form));
-    QTRY_COMPARE(shown.focused(), shown.box(0));
+    EXPECT_TRUE(shown.focusReaches(shown.box(0)));
     shown.key(Qt::Key_Backspace);
     shown.key(Qt::Key_Escape);
     EXPECT_FALSE(shown.form->isVisible());
@@ -294,7 +375,7 @@ TEST(frmAddress, CompanyInformationShowsOnlyOkAndCancelAndNoNumber)
     EXPECT_EQ(shown.text(1), "MY COMPANY");
     EXPECT_EQ(ui::helpContextOf(shown.form.get()), 230);
     EXPECT_EQ(faxColour(shown), 0xFFFFFFu);
-    QTRY_COMPARE(shown.focused(), shown.box(1));
+    EXPECT_TRUE(shown.focusReaches(shown.box(1)));
 }
 
 TEST(frmAddress, DoubleClickSwitchesThePictureAndTheFaxColour)

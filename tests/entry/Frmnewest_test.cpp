@@ -92,17 +92,17 @@ TEST_F(FrmnewestTest, TabThroughTheGablePromptsThenOk)
 
     QTest::keyClicks(gables, "2");
     tab(gables);
-    QTRY_VERIFY(gables->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return gables->hasFocus(); }));
     EXPECT_EQ(form->lblfootage(8)->text(), " Enter the span of gable #2 W/O overhang:");
     EXPECT_EQ(gables->text(), "0");
-    QTRY_COMPARE(gables->selectedText(), QString("0"));
+    EXPECT_TRUE(test::eventually([&] { return gables->selectedText() == "0"; }));
     QTest::keyClicks(gables, "30");
     QTest::keyClick(gables, Qt::Key_Return);
-    QTRY_VERIFY(gables->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return gables->hasFocus(); }));
     EXPECT_EQ(form->lblfootage(8)->text(), " Enter the span of gable #1 W/O overhang:");
     QTest::keyClicks(gables, "24");
     tab(gables);
-    QTRY_VERIFY(form->cmdOK()->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return form->cmdOK()->hasFocus(); }));
     EXPECT_EQ(gables->text(), "24");
     EXPECT_TRUE(form->cmdOK()->isEnabled());
 
@@ -125,10 +125,10 @@ TEST_F(FrmnewestTest, AltKInTheLastSpanStoresItBeforeOk)
     ASSERT_TRUE(gables->hasFocus());
     QTest::keyClicks(gables, "1");
     QTest::keyClick(gables, Qt::Key_Return);
-    QTRY_VERIFY(gables->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return gables->hasFocus(); }));
     QTest::keyClicks(gables, "30");
     QTest::keyClick(gables, Qt::Key_K, Qt::AltModifier);
-    QTRY_VERIFY(!form->isVisible());
+    EXPECT_TRUE(test::eventually([&] { return !form->isVisible(); }));
     EXPECT_EQ(screens.box(51).text, "113") << "15 x 7.5 + 0.5: the span typed last is in";
 }
 
@@ -141,7 +141,7 @@ TEST_F(FrmnewestTest, OkGivesTheFocusToAPastedNegativeAndWritesNothing)
     emit form->txtfootage(5)->textEdited("-100");
     QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
     EXPECT_TRUE(form->isVisible());
-    QTRY_VERIFY(form->txtfootage(5)->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return form->txtfootage(5)->hasFocus(); }));
     EXPECT_EQ(test::preliminaryEntries(screens), test::preliminaryEntries(test::TestScreens{}));
     EXPECT_EQ(estimate.Specs.EaveFeet, 0);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace qv {
@@ -339,6 +340,74 @@ TEST(EnableRules, ControlCodes)
     }
     EXPECT_TRUE(hasLineRule(82));
     EXPECT_FALSE(hasLineRule(0));
+}
+
+TEST(EnableRules, ChecklistSequenceForAStoredEstimate)
+{
+    // The restored choices, the stored-choice step and the line rules together, worked out
+    // from the tables: lists come back as their stored number - 1 (0: none).
+    struct Case {
+        const char* name;
+        std::int16_t flags;
+        std::function<void(EstimateSpecs&)> stored;
+        std::string disabled;
+        std::map<int, int> selections;
+        std::int16_t wallCover;
+    };
+    const Case cases[] = {
+        // 7/16 sheathing's third entry takes the wall height back to 8 ft; no major girder,
+        // a foundation wall and lap siding on a one-story crawl space.
+        {"one-story crawl space, foundation wall, lap siding", 4,
+         [](EstimateSpecs& s) {
+             s.WallSheathingNo = 3;
+             s.SoffitNo = 5;
+             s.WallHeightNo = 2;
+             s.FoundationWallNo = 1;
+             s.MajorGirderNo = 1;
+             s.DropGirderNo = 2;
+             s.OakFloorNo = 1;
+             s.WallCoverNo = 3;
+         },
+         "C13-15,18,21-22,26-32,35,37,39 T4-13,19-23,32-44,49-50,52-53 "
+         "L17-19,22-32,40-46,57,59-77,83,85,88-90,92-93 J5-9",
+         {{13, 0}, {17, 0}, {19, 1}, {25, 0}, {26, 1}, {27, 1}, {28, 0}, {34, 2}},
+         3},
+        {"field-framed crawl space, floor trusses, panel siding", 8 + 1024,
+         [](EstimateSpecs& s) {
+             s.FoundationWallNo = 2;
+             s.MajorGirderNo = 3;
+             s.DropGirderNo = 1;
+             s.OakFloorNo = 2;
+             s.FloorFraming2No = 2;
+             s.WallCoverNo = 2;
+         },
+         "C14-15,20,26-28,30,35-36 T14-18,31-41 L18-19,34-39,57-65,67,69-73,83-84 J5-9",
+         {{17, 2}, {26, 1}, {27, 1}, {28, 1}, {29, 1}, {34, 1}},
+         2},
+        {"two-story slab, garage, brick veneer over a stored vinyl", 2 + 16 + 512,
+         [](EstimateSpecs& s) {
+             s.OakFloorNo = 2;
+             s.FloorFraming2No = 1;
+             s.WallCoverNo = 5;
+         },
+         "C14,16-24,26-28,34,36-39 T4-23,26-31,35-36,48-49,52-53 "
+         "L18,20-48,51-55,57-58,62-65,82,84-89,92-93 J0-4",
+         {{17, 0}, {26, 0}, {27, 1}, {28, 1}, {34, 0}},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EstimateRecord stored;
+        stored.CheckFlags = c.flags;
+        c.stored(stored.Specs);
+        const auto loaded = test::loadStoredScreens(stored);
+        SpecScreens& screens = loaded->screens;
+        ApplyPlanTypeAndLineRules(screens, loaded->estimate, true);
+        EXPECT_EQ(disabledText(screens), controlsText(c.disabled));
+        for (const auto& [list, index] : c.selections)
+            EXPECT_EQ(screens.list(list).selection, index) << "combo1(" << list << ")";
+        EXPECT_EQ(loaded->estimate.Specs.WallCoverNo, c.wallCover);
+    }
 }
 
 }  // namespace

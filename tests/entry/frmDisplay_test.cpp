@@ -51,12 +51,16 @@ protected:
             QLabel* label = form->lineLabel(k);
             EXPECT_EQ(label->isVisible(), screens.line(k).visible);
             EXPECT_EQ(label->y(), top);
+            EXPECT_EQ(label->x(), ui::twipsToPixels(90));
             const SpecControlRef ref = screens.controlOfLine(k);
             QWidget* widget = form->lineControl(ref);
-            const bool visible = ref.array == SpecControl::PickList ? screens.list(ref.index).visible
-                                                                    : screens.box(ref.index).visible;
+            const bool list = ref.array == SpecControl::PickList;
+            const bool visible = list ? screens.list(ref.index).visible : screens.box(ref.index).visible;
             EXPECT_EQ(widget->isVisible(), visible);
             EXPECT_EQ(widget->y(), top);
+            // Girder boxes 9 to 13 in the second column.
+            const int left = list ? 5836 : ref.index >= 9 && ref.index <= 13 ? 6850 : 5850;
+            EXPECT_EQ(widget->x(), ui::twipsToPixels(left));
             if (const auto joist = screens.joistBoxOfLine(k)) {
                 QWidget* joistBox = form->lineControl({SpecControl::JoistBox, *joist});
                 EXPECT_EQ(joistBox->isVisible(), screens.joistBox(*joist).visible);

@@ -73,8 +73,8 @@ TEST_F(FrmROOFTest, OpensOnTheJoistPanelAloneAndTabStaysInIt)
 
     QWidget* pctSection = find(*form, "pctSection");
     for (int step = 0; step < 14; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_FALSE(pctSection->isAncestorOf(QApplication::focusWidget())) << "tab " << step;
+        QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+        ASSERT_FALSE(pctSection->isAncestorOf(form->focusWidget())) << "tab " << step;
     }
 }
 
@@ -162,8 +162,8 @@ TEST_F(FrmROOFTest, TypedSectionsAreStoredAndAMissingRunIsReported)
     ASSERT_TRUE(run->hasFocus());
     QTest::keyClicks(run, "14-0");
     QTest::keyClick(run, Qt::Key_Tab);
-    QTest::keyClicks(QApplication::focusWidget(), "40");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(form->focusWidget(), "40");
+    QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(find<QLabel>(*form, "lblsqft")->text(), "628 SF of 628 SF");
     EXPECT_EQ(estimate.RoofSections[0], (RoofSection{1, 0, 3, 1, 480, 168, 0}));
 
@@ -216,10 +216,20 @@ TEST(FrmROOFFromTheScreens, TheRoofButtonOpensItAndDoneTransfersTheTotal)
         QTest::keyClicks(sixes, "96");
         QTest::mouseClick(test::findControl<QPushButton>(*roof, "cmdJOIST"), Qt::LeftButton);
         QTest::mouseClick(test::findControl<QPushButton>(*roof, "cmdADD"), Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), "14");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), "40");
+        auto* run = test::findControl<ui::NumericBox>(*roof, "txtRafterRun");
+        EXPECT_EQ(roof->focusWidget(), run);
+        QTest::keyClicks(run, "14");
+        QTest::keyClick(run, Qt::Key_Tab);
+        auto* length = test::findControl<ui::NumericBox>(*roof, "txtSection");
+        EXPECT_EQ(roof->focusWidget(), length);
+        QTest::keyClicks(length, "40");
         QTest::mouseClick(test::findControl<QPushButton>(*roof, "cmdDONE"), Qt::LeftButton);
+        // A failed step leaves the takeoff open: close it, so the test fails instead of hanging.
+        if (roof->isVisible()) {
+            ADD_FAILURE() << "the takeoff stayed open after " << messages.shown.size() << " messages: "
+                          << (messages.shown.empty() ? "" : messages.shown.back());
+            roof->unload();
+        }
     });
     QTest::mouseClick(roofButton, Qt::LeftButton);
     EXPECT_TRUE(shown);

@@ -187,6 +187,22 @@ TEST(PlanTypeBoxes, HeaderDisplayWritesEachBoxInItsOrder)
     showPlanTypeBoxes(boxes, veneer);
     EXPECT_EQ(CheckFlagsOf(boxes), 1 + 512);
 
+    // Every bit set: the writes come bits 1 to 128, then 512, 1024 and 2048.
+    EstimateHeader every;
+    for (bool* bit : {&every.chkSlab10, &every.chkSlab15_20, &every.chkCrawl10, &every.chkCrawl15_20,
+                      &every.chkGarage_Attatch, &every.chkGarage_Detatch, &every.chkCarport, &every.chkPorch,
+                      &every.chkectvinyl, &every.chk12field, &every.chk12truss})
+        *bit = true;
+    CheckBoxGroup ordered = makePlanTypeBoxes();
+    ordered.setFrameEnabled(false);
+    std::vector<int> written;
+    ordered.onValueChanged = [&](int box, bool) { written.push_back(box); };
+    showPlanTypeBoxes(ordered, every);
+    const std::vector<int> order{chkSlab10,         chkSlab15_20, chkCrawl10, chkCrawl15_20,
+                                 chkGarage_Attatch, chkGarage_Detatch, chkCarport, chkPorch,
+                                 chkectvinyl,       chk12field,   chk12truss};
+    EXPECT_EQ(written, order);
+
     // With the frame open the detached garage's rule rewrites the stored plan.
     CheckBoxGroup open = makePlanTypeBoxes();
     showPlanTypeBoxes(open, stored);

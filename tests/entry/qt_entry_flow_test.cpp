@@ -4,30 +4,36 @@
 #include "entry/qt_entry_flow.h"
 
 #include "customers/frmAddress.h"
+#include "entry/Frmnewest.h"
 #include "entry/enable_rules.h"
 #include "entry/frmChecklst.h"
 #include "entry/frmDisplay.h"
-#include "entry/Frmnewest.h"
 #include "entry/frmEstsave.h"
+#include "entry/frmROOF.h"
 #include "entry/screens_to_estimate.h"
+#include "matlist/framing_grades.h"
+#include "matlist/sections.h"
 #include "shell/frmMbox.h"
 #include "shell/frmMenu.h"
+#include "support/matlist_lines.h"
 #include "support/records_builders.h"
+#include "support/roof_report.h"
 #include "support/screens_fixtures.h"
 #include "support/ui_find_control.h"
 #include "support/ui_form_driver.h"
 #include "ui/numeric_box.h"
 
 #include <QCheckBox>
+#include <QTimer>
+#include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <map>
 #include <memory>
 
 namespace qv {
@@ -90,10 +96,10 @@ struct MenuOnFolder {
         }
         return QApplication::focusWidget();
     }
-    // The Estimate panel (where a flow did not leave it up), then its button: 0 Create New,
-    // 1 Edit Existing.
+    // The Estimate panel, then its button: 0 Create New, 1 Edit Existing.
     void runEstimateFlow(int button)
     {
+        // A flow ends with its own panel up; from the Main panel, the Estimate panel first.
         if (!menu.panelBox(MenuPanel::Estimate)->isVisible()) {
             QTest::keyClicks(typingTarget(), "e");
             QTest::keyClick(typingTarget(), Qt::Key_Return);
@@ -135,16 +141,6 @@ ByteVector bytesOfText(const std::string& text, std::size_t width)
     return {padded.begin(), padded.end()};
 }
 
-// Where a 16-bit member of the specs lies in the record.
-std::size_t fieldOffset(std::int16_t EstimateSpecs::*member)
-{
-    for (const auto& field : EstimateSpecsLayout)
-        if (field.number == member)
-            return field.offset;
-    ADD_FAILURE() << "no such field in the layout";
-    return 0;
-}
-
 ByteVector joined(std::initializer_list<ByteVector> parts)
 {
     ByteVector all;
@@ -153,35 +149,18 @@ ByteVector joined(std::initializer_list<ByteVector> parts)
     return all;
 }
 
-// What the preliminary measurements' OK left on the screens, as the test reads it back.
-struct PreliminaryWrites {
-    int list33 = -1;
-    std::map<int, std::string> boxes;  // 25, 34, 36, 46, 47, 51
-    std::string tag36;
-};
-
-PreliminaryWrites readPreliminaryWrites(const SpecScreens& screens)
-{
-    PreliminaryWrites writes;
-    writes.list33 = screens.list(33).selection;
-    for (int n : {25, 34, 36, 46, 47, 51})
-        writes.boxes[n] = screens.box(n).text;
-    writes.tag36 = screens.box(36).tag;
-    return writes;
-}
-
 // The value typed into every box the screens ask for, and what the record then holds.
 constexpr std::int16_t Entered = 12;
 
 // Fills every open box of the screen shown, then Next, up to the last screen; returns the
-// boxes filled.
-std::vector<int> fillToTheLast(frmDisplay& screens, SpecScreens& model)
+// boxes filled. keepEntered leaves a box that already holds a number as it is.
+std::vector<int> fillToTheLast(frmDisplay& screens, SpecScreens& model, bool keepEntered = false)
 {
     std::vector<int> filled;
     for (int guard = 0; guard < 12; ++guard) {
         for (int n = 0; n < NumericBoxCount; ++n) {
             const BoxState& box = model.box(n);
-            if (!box.visible || !box.enabled)
+            if (!box.visible || !box.enabled || (keepEntered && leadingNumber(box.text) != 0))
                 continue;
             typeInto(screens.lineControl({SpecControl::Box, n}), QString::number(Entered));
             filled.push_back(n);
@@ -198,11 +177,37 @@ std::vector<int> fillToTheLast(frmDisplay& screens, SpecScreens& model)
     return filled;
 }
 
-// The record Create New should store: the header as typed, what the preliminary measurements
-// wrote (the eaves straight into the record), the entered boxes, the rest as a fresh load of
-// the supplied lists with the plan-type rules leaves it.
-EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t checkFlags,
-                                 const PreliminaryWrites& preliminary)
+// The preliminary measurements' worked example: heated 1500, pitch 6, eaves 100, rakes 80,
+// overhang 16, two gables of 30 and 24 (asked for gable 2 first), then O&K.
+void fillPreliminary(Frmnewest& form)
+{
+    for (const auto& [k, text] : {std::pair{0, "1500"}, {4, "6"}, {5, "100"}, {6, "80"}, {7, "16"}})
+        typeInto(form.txtfootage(k), text);
+    ui::NumericBox* gables = form.txtfootage(8);
+    typeInto(gables, "2");
+    for (const char* span : {"30", "24"}) {
+        QTest::keyClick(gables, Qt::Key_Return);
+        EXPECT_TRUE(test::eventually([&] { return gables->hasFocus() && gables->selectedText() == "0"; }));
+        QTest::keyClicks(gables, span);
+    }
+    click(form.cmdOK());
+}
+
+// What its OK writes on the hidden screens (list 33 at 16 INCH, the fascia, roof, heated,
+// garage, carport-and-porch and gable boxes, box 36's Tag), and EaveFeet into the record.
+void writePreliminaryResults(SpecScreens& screens, EstimateRecord& record)
+{
+    screens.setSelection(33, 1);
+    for (const auto& [box, text] : {std::pair{46, "189"}, {47, "1963"}, {25, "1500"}, {34, "0"}, {36, "0"}, {51, "185"}})
+        screens.setBoxText(box, text);
+    screens.setBoxTag(36, "0");
+    record.Specs.EaveFeet = 100;
+}
+
+// The record Create New should store: the header as typed, the preliminary measurements'
+// results, the entered boxes over them, the rest as a fresh load of the supplied lists with
+// the plan-type rules leaves it.
+EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t checkFlags)
 {
     SpecScreens screens;
     EstimateRecord record;
@@ -212,11 +217,7 @@ EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t ch
     record.PlanDate = "12-19-2026";
     record.CheckFlags = checkFlags;
     ApplyPlanTypeAndLineRules(screens, record, false);
-    screens.setSelection(33, preliminary.list33);
-    for (const auto& [n, text] : preliminary.boxes)
-        screens.setBoxText(n, text);
-    screens.setBoxTag(36, preliminary.tag36);
-    record.Specs.EaveFeet = 100;
+    writePreliminaryResults(screens, record);
     for (int n : filled)
         screens.setBoxText(n, std::to_string(Entered));
     ScreensToEstimate(screens, record);
@@ -224,33 +225,248 @@ EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t ch
     return record;
 }
 
-// The worked example of the preliminary measurements: heated area 1500, overhang 6, eaves
-// 100, rakes 80, pitch 16 (the rows of a one-story plan), two gables of 30 and 24 ft.
-void enterPreliminaryExample(Frmnewest& form)
+TEST(EntryFlows, CreateNewEndToEnd)
 {
-    const std::pair<int, const char*> rows[] = {{0, "1500"}, {4, "6"}, {5, "100"}, {6, "80"}, {7, "16"}};
-    for (const auto& [k, text] : rows) {
-        form.txtfootage(k)->setFocus();
-        QTest::keyClicks(form.txtfootage(k), text);
-        QTest::keyClick(form.txtfootage(k), Qt::Key_Tab);
+    MenuOnFolder shown;
+    std::vector<int> filled;
+    Messages seenOnScreens;
+    test::whenModalShown([&](QWidget* modal) {
+        frmAddress* address = modalAs<frmAddress>(modal);
+        ASSERT_NE(address, nullptr);
+        click(address->cmdAddress(3));  // Next: JONES HOMES
+        test::whenModalShown([&](QWidget* second) {
+            frmChecklst* checklist = modalAs<frmChecklst>(second);
+            ASSERT_NE(checklist, nullptr);
+            EXPECT_EQ(findControl<QLineEdit>(*checklist, "txtCustName")->text(), "JONES HOMES");
+            typeInto(findControl<QLineEdit>(*checklist, "txtPlanNbr"), "H-7");
+            typeInto(findControl<QLineEdit>(*checklist, "txtdate"), "12-19-2026");
+            click(findControl<QCheckBox>(*checklist, "chkSlab10"));
+            test::whenModalShown([&](QWidget* third) {
+                Frmnewest* preliminary = modalAs<Frmnewest>(third);
+                ASSERT_NE(preliminary, nullptr);
+                test::whenModalShown([&](QWidget* fourth) {
+                    frmDisplay* screens = modalAs<frmDisplay>(fourth);
+                    ASSERT_NE(screens, nullptr);
+                    filled = fillToTheLast(*screens, shown.program.specScreens);
+                    seenOnScreens = shown.requests;
+                    test::whenModalShown([&](QWidget* fifth) {
+                        frmEstsave* dialog = modalAs<frmEstsave>(fifth);
+                        ASSERT_NE(dialog, nullptr);
+                        EXPECT_FALSE(findControl<QWidget>(*dialog, "pctSaveOpt(1)")->isEnabled());
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    });
+                    click(findControl<QPushButton>(*screens, "cmdDISP4"));
+                });
+                fillPreliminary(*preliminary);
+            });
+            click(findControl<QPushButton>(*checklist, "cmdOk"));
+        });
+        click(address->cmdAddress(5));  // Ok
+    });
+    shown.runEstimateFlow(0);
+    EXPECT_EQ(seenOnScreens, Messages{}) << "every screen passed its check";
+    EXPECT_TRUE(shown.allClosed());
+    EXPECT_EQ(shown.program.shell.SkipEstimateSave, 0);
+    EXPECT_FALSE(shown.program.specScreens.loaded());
+    const std::string key = EstimateKeyPrefix(7) + padRight("H-7", 15);
+    EXPECT_EQ(shown.index(), test::estimateIx({{key, 1}}));
+    const EstimateRecord expected = expectedNewRecord(filled, PlanTypeFlags::Slab1Story);
+    EXPECT_EQ(shown.data(), test::bytesOf(expected));
+    // The header and the first screen's boxes by their offsets, as typed.
+    const ByteVector data = shown.data();
+    ASSERT_EQ(data.size(), EstimateRecordSize);
+    EXPECT_EQ(ByteVector(data.begin(), data.begin() + 29),
+              joined({{7, 0}, bytesOfText("H-7", 15), bytesOfText("12-19-2026", 10), {1, 0}}));
+    EXPECT_EQ(data[725], '1') << "PriceLevel";
+    for (const auto& [name, offset] : {std::pair{"ExtWallFeet", 315}, {"CornerCount", 317}, {"HeatedArea", 507}})
+        EXPECT_EQ(std::make_pair(data[offset], data[offset + 1]), std::make_pair(std::uint8_t{12}, std::uint8_t{0})) << name;
+    EXPECT_EQ(std::make_pair(data[723], data[724]), std::make_pair(std::uint8_t{100}, std::uint8_t{0})) << "EaveFeet";
+    EXPECT_EQ(ByteVector(data.begin() + 822, data.end()), ByteVector(640, 0)) << "no roof section";
+    EXPECT_FALSE(filled.empty());
+}
+
+// The roof takeoff of the end-to-end flow, on its form: joists in both columns, three sections
+// (feet and inches, decimal feet, a load-bearing wall), the first removed, DONE.
+void takeOffTheRoof(frmROOF& roof)
+{
+    const auto box = [&roof](const char* name) { return findControl<ui::NumericBox>(roof, name); };
+    const auto list = [&roof](const char* name) { return findControl<QComboBox>(roof, name); };
+    const auto press = [&roof](const char* name) { click(findControl<QPushButton>(roof, name)); };
+    typeInto(box("txtTWOxSIX(2)"), "96");
+    typeInto(box("txtTWOxEIGHT(4)"), "48");
+    press("cmdJOIST");
+
+    press("cmdADD");  // 1: a gable, 40 ft 3 in by a 14 ft 6 in run, the lists as they open
+    typeInto(box("txtRafterRun"), "14-6");
+    typeInto(box("txtSection"), "40-3");
+    press("cmdADD");  // 2: a hip, 30.25 ft by a 12.5-ft run at 8/12
+    click(findControl<QRadioButton>(roof, "optRoof(3)"));
+    typeInto(box("txtRafterRun"), "12.5");
+    typeInto(box("txtSection"), "30.25");
+    for (int step = 0; step < 2; ++step)
+        QTest::keyClick(list("cboPitch"), Qt::Key_Down);
+    press("cmdADD");  // 3: a gable in #2 SPF 2 x 10 at 6/12, 36.5 ft by 20 ft, wall at 8 ft 6 in
+    typeInto(box("txtRafterRun"), "20");
+    typeInto(box("txtSection"), "36.5");
+    typeInto(box("txtloadwall"), "8-6");
+    QTest::keyClick(list("cboRFType"), Qt::Key_Down);
+    for (int step = 0; step < 2; ++step)
+        QTest::keyClick(list("cboPitch"), Qt::Key_Up);
+    QTest::keyClick(list("cboRafter"), Qt::Key_Down);
+    press("cmdPREV");
+    press("cmdPREV");
+    EXPECT_EQ(findControl<QLabel>(roof, "lblsection")->text(), "1 of 3");
+    press("cmdREMOVE");  // Yes
+    EXPECT_EQ(findControl<QLabel>(roof, "lblsection")->text(), "1 of 2");
+    EXPECT_EQ(box("txtSection")->text(), "30.25");
+    press("cmdDONE");  // the total transferred: Yes
+}
+
+ByteVector bytesAt(const ByteVector& data, std::size_t offset, std::size_t count)
+{
+    return ByteVector(data.begin() + static_cast<std::ptrdiff_t>(offset),
+                      data.begin() + static_cast<std::ptrdiff_t>(offset + count));
+}
+
+ByteVector int16Bytes(std::initializer_list<int> values)
+{
+    ByteVector bytes;
+    for (int value : values) {
+        bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
     }
-    QLineEdit* gables = form.txtfootage(8);
-    QTest::keyClicks(gables, "2");
-    QTest::keyClick(gables, Qt::Key_Tab);
-    QTRY_VERIFY(gables->hasFocus());
-    QTRY_COMPARE(gables->selectedText(), QString("0"));
-    QTest::keyClicks(gables, "30");
-    QTest::keyClick(gables, Qt::Key_Return);
-    QTRY_VERIFY(gables->hasFocus());
-    QTest::keyClicks(gables, "24");
-    QTest::keyClick(gables, Qt::Key_Tab);
-    QTRY_VERIFY(form.cmdOK()->hasFocus());
-    QTest::keyClick(form.cmdOK(), Qt::Key_Return);
+    return bytes;
+}
+
+// Create New with the preliminary measurements' worked example and the roof takeoff, then
+// Edit Existing opening the takeoff again: what each stores, by the bytes of estimate.dbr.
+TEST(EntryFlows, CreateNewWithTheRoofTakeoffThenEditExisting)
+{
+    MenuOnFolder shown;
+    Messages onTheRoof;
+    test::whenModalShown([&](QWidget* modal) {
+        frmAddress* address = modalAs<frmAddress>(modal);
+        ASSERT_NE(address, nullptr);
+        test::whenModalShown([&](QWidget* second) {
+            frmChecklst* checklist = modalAs<frmChecklst>(second);
+            ASSERT_NE(checklist, nullptr);
+            typeInto(findControl<QLineEdit>(*checklist, "txtPlanNbr"), "R-1");
+            typeInto(findControl<QLineEdit>(*checklist, "txtdate"), "12-19-2026");
+            click(findControl<QCheckBox>(*checklist, "chkCrawl10"));
+            test::whenModalShown([&](QWidget* third) {
+                Frmnewest* preliminary = modalAs<Frmnewest>(third);
+                ASSERT_NE(preliminary, nullptr);
+                test::whenModalShown([&](QWidget* fourth) {
+                    frmDisplay* screens = modalAs<frmDisplay>(fourth);
+                    ASSERT_NE(screens, nullptr);
+                    fillToTheLast(*screens, shown.program.specScreens, true);
+                    auto* roofButton = findControl<QPushButton>(*screens, "cmdDOROOF");
+                    ASSERT_TRUE(roofButton->isVisible()) << "on the last screen";
+                    const std::size_t before = shown.requests.size();
+                    test::whenModalShown([&](QWidget* fifth) {
+                        frmROOF* roof = modalAs<frmROOF>(fifth);
+                        ASSERT_NE(roof, nullptr);
+                        takeOffTheRoof(*roof);
+                        EXPECT_FALSE(roof->isVisible());
+                    });
+                    click(roofButton);
+                    onTheRoof.assign(shown.requests.begin() + static_cast<std::ptrdiff_t>(before), shown.requests.end());
+                    EXPECT_EQ(shown.program.specScreens.box(47).text, "1275");
+                    test::whenModalShown([&](QWidget* sixth) {
+                        ASSERT_NE(modalAs<frmEstsave>(sixth), nullptr);
+                        QTest::keyClick(sixth->focusWidget(), Qt::Key_Return);  // Save
+                    });
+                    click(findControl<QPushButton>(*screens, "cmdDISP4"));
+                });
+                fillPreliminary(*preliminary);
+            });
+            click(findControl<QPushButton>(*checklist, "cmdOk"));
+        });
+        click(address->cmdAddress(5));  // Ok: the company's first customer, SMITH BUILDERS
+    });
+    shown.runEstimateFlow(0);
+    EXPECT_EQ(onTheRoof, (Messages{"2 Delete this roof section|Quorvant Help Notice",
+                                   "2 Transfer Square Footage of Roof Area to Data Entry Screen?|UPDATE ROOF AREA?"}));
+    EXPECT_TRUE(shown.allClosed());
+
+    const ByteVector data = shown.data();
+    ASSERT_EQ(data.size(), EstimateRecordSize);
+    // As the preliminary measurements wrote them; the roof area as the takeoff's total.
+    const std::array<std::tuple<const char*, std::size_t, int>, 10> fields{{
+        {"HeatedArea", 507, 1500}, {"GarageArea", 521, 0},   {"CarportPorchArea", 527, 0}, {"FasciaFeet", 615, 189},
+        {"RoofArea", 617, 1275},   {"OverhangNo", 619, 2},   {"GableArea", 719, 185},      {"EaveFeet", 723, 100},
+        {"PorchOnlyArea", 758, 0}, {"CustomerNumber", 0, 5},
+    }};
+    for (const auto& [name, offset, value] : fields)
+        EXPECT_EQ(bytesAt(data, offset, 2), int16Bytes({value})) << name;
+    EXPECT_EQ(bytesAt(data, 738, 10), int16Bytes({0, 0, 96, 0, 0})) << "CeilingJoist2x6Feet";
+    EXPECT_EQ(bytesAt(data, 748, 10), int16Bytes({0, 0, 0, 0, 48})) << "CeilingJoist2x8Feet";
+    // The hip 363 by 150 inches and the gable 438 by 240 with its wall at 102; section 1 removed.
+    ByteVector sections = joined({{3, 0, 5, 1}, int16Bytes({363, 150, 0}), {1, 1, 3, 2}, int16Bytes({438, 240, 102})});
+    sections.resize(640, 0);
+    EXPECT_EQ(bytesAt(data, 822, 640), sections);
+
+    // The roof system of the record read back, its grades named from the shipped list 0.
+    test::RoofFixture roof;
+    roof.report.estimate = decodeEstimateRecord(data);
+    roof.report.grades = FramingGradeNamesFrom(test::shippedPickItems());
+    EXPECT_TRUE(test::matchesGolden("roof_takeoff_entry.txt", roof.run()));
+
+    // Edit Existing: the takeoff shows what was stored; DONE and Save leave it byte for byte.
+    test::whenModalShown([&](QWidget* modal) {
+        frmChecklst* checklist = modalAs<frmChecklst>(modal);
+        ASSERT_NE(checklist, nullptr);
+        test::whenModalShown([&](QWidget* second) {
+            frmDisplay* screens = modalAs<frmDisplay>(second);
+            ASSERT_NE(screens, nullptr);
+            test::whenModalShown([&](QWidget* third) {
+                frmROOF* roofForm = modalAs<frmROOF>(third);
+                ASSERT_NE(roofForm, nullptr);
+                EXPECT_EQ(findControl<QLineEdit>(*roofForm, "txtTWOxSIX(2)")->text(), "96");
+                EXPECT_EQ(findControl<QLineEdit>(*roofForm, "txtTWOxEIGHT(4)")->text(), "48");
+                click(findControl<QPushButton>(*roofForm, "cmdJOIST"));
+                EXPECT_EQ(findControl<QLabel>(*roofForm, "lblsection")->text(), "1 of 2");
+                EXPECT_EQ(findControl<QLabel>(*roofForm, "lblsqft")->text(), "456 SF of 1275 SF");
+                EXPECT_TRUE(findControl<QRadioButton>(*roofForm, "optRoof(3)")->isChecked());
+                EXPECT_EQ(findControl<QLineEdit>(*roofForm, "txtRafterRun")->text(), "12.5");
+                EXPECT_EQ(findControl<QComboBox>(*roofForm, "cboPitch")->currentText(), "8 / 12");
+                click(findControl<QPushButton>(*roofForm, "cmdNEXT"));
+                EXPECT_EQ(findControl<QLineEdit>(*roofForm, "txtloadwall")->text(), "8.5");
+                EXPECT_EQ(findControl<QComboBox>(*roofForm, "cboRFType")->currentText(), "#2 SPF");
+                click(findControl<QPushButton>(*roofForm, "cmdDONE"));
+                EXPECT_FALSE(roofForm->isVisible()) << "the total stands: no question";
+            });
+            click(findControl<QPushButton>(*screens, "cmdDOROOF"));
+            test::whenModalShown([&](QWidget* fourth) {
+                ASSERT_NE(modalAs<frmEstsave>(fourth), nullptr) << "the takeoff marked the estimate changed";
+                QTest::keyClick(fourth->focusWidget(), Qt::Key_Return);  // Save
+            });
+            click(findControl<QPushButton>(*screens, "cmdDISP4"));
+        });
+        click(findControl<QPushButton>(*checklist, "cmdOk"));
+    });
+    const std::size_t asked = shown.requests.size();
+    shown.runEstimateFlow(1);
+    EXPECT_EQ(shown.requests.size(), asked) << "no message on the way";
+    const ByteVector again = shown.data();
+    ASSERT_EQ(again.size(), EstimateRecordSize);
+    EXPECT_EQ(bytesAt(again, 738, 20), bytesAt(data, 738, 20));
+    EXPECT_EQ(bytesAt(again, 822, 640), bytesAt(data, 822, 640));
+    EXPECT_TRUE(shown.allClosed());
+}
+
+// Where a 16-bit member of the specs lies in the record.
+std::size_t fieldOffset(std::int16_t EstimateSpecs::*member)
+{
+    for (const auto& field : EstimateSpecsLayout)
+        if (field.number == member)
+            return field.offset;
+    ADD_FAILURE() << "no such field in the layout";
+    return 0;
 }
 
 // Create New of plan H-7 for JONES HOMES on a one-story slab, every screen filled, saved.
-std::vector<int> createNewH7(MenuOnFolder& shown, Messages* seenOnScreens = nullptr,
-                             PreliminaryWrites* preliminaryWrites = nullptr)
+std::vector<int> createNewH7(MenuOnFolder& shown)
 {
     std::vector<int> filled;
     test::whenModalShown([&](QWidget* modal) {
@@ -264,7 +480,7 @@ std::vector<int> createNewH7(MenuOnFolder& shown, Messages* seenOnScreens = null
             typeInto(findControl<QLineEdit>(*checklist, "txtPlanNbr"), "H-7");
             typeInto(findControl<QLineEdit>(*checklist, "txtdate"), "12-19-2026");
             click(findControl<QCheckBox>(*checklist, "chkSlab10"));
-            // The preliminary measurements: O&K at once, every box empty.
+            // The preliminary measurements' worked example.
             test::whenModalShown([&](QWidget* preliminary) {
                 Frmnewest* measurements = modalAs<Frmnewest>(preliminary);
                 ASSERT_NE(measurements, nullptr);
@@ -272,8 +488,6 @@ std::vector<int> createNewH7(MenuOnFolder& shown, Messages* seenOnScreens = null
                 frmDisplay* screens = modalAs<frmDisplay>(third);
                 ASSERT_NE(screens, nullptr);
                 filled = fillToTheLast(*screens, shown.program.specScreens);
-                if (seenOnScreens)
-                    *seenOnScreens = shown.requests;
                 test::whenModalShown([&](QWidget* fourth) {
                     frmEstsave* dialog = modalAs<frmEstsave>(fourth);
                     ASSERT_NE(dialog, nullptr);
@@ -282,9 +496,7 @@ std::vector<int> createNewH7(MenuOnFolder& shown, Messages* seenOnScreens = null
                 });
                 click(findControl<QPushButton>(*screens, "cmdDISP4"));
                 });
-                enterPreliminaryExample(*measurements);
-                if (preliminaryWrites)
-                    *preliminaryWrites = readPreliminaryWrites(shown.program.specScreens);
+                fillPreliminary(*measurements);
             });
             click(findControl<QPushButton>(*checklist, "cmdOk"));
         });
@@ -292,38 +504,6 @@ std::vector<int> createNewH7(MenuOnFolder& shown, Messages* seenOnScreens = null
     });
     shown.runEstimateFlow(0);
     return filled;
-}
-
-TEST(EntryFlows, CreateNewEndToEnd)
-{
-    MenuOnFolder shown;
-    Messages seenOnScreens;
-    PreliminaryWrites preliminary;
-    const std::vector<int> filled = createNewH7(shown, &seenOnScreens, &preliminary);
-    // The worked example's results: the overhang choice, the areas and footages.
-    EXPECT_EQ(preliminary.list33, 1) << "the overhang list on its entry 1";
-    EXPECT_EQ(preliminary.boxes, (std::map<int, std::string>{{25, "1500"}, {34, "0"}, {36, "0"}, {46, "189"},
-                                                             {47, "1963"}, {51, "185"}}));
-    EXPECT_EQ(preliminary.tag36, "0");
-    EXPECT_EQ(seenOnScreens, Messages{}) << "every screen passed its check";
-    EXPECT_TRUE(shown.allClosed());
-    EXPECT_EQ(shown.program.shell.SkipEstimateSave, 0);
-    EXPECT_FALSE(shown.program.specScreens.loaded());
-    const std::string key = EstimateKeyPrefix(7) + padRight("H-7", 15);
-    EXPECT_EQ(shown.index(), test::estimateIx({{key, 1}}));
-    const EstimateRecord expected = expectedNewRecord(filled, PlanTypeFlags::Slab1Story, preliminary);
-    EXPECT_EQ(shown.data(), test::bytesOf(expected));
-    // The header and the first screen's boxes by their offsets, as typed.
-    const ByteVector data = shown.data();
-    ASSERT_EQ(data.size(), EstimateRecordSize);
-    EXPECT_EQ(ByteVector(data.begin(), data.begin() + 29),
-              joined({{7, 0}, bytesOfText("H-7", 15), bytesOfText("12-19-2026", 10), {1, 0}}));
-    EXPECT_EQ(data[725], '1') << "PriceLevel";
-    EXPECT_EQ(std::make_pair(data[723], data[724]), std::make_pair(std::uint8_t{100}, std::uint8_t{0})) << "EaveFeet";
-    for (const auto& [name, offset] : {std::pair{"ExtWallFeet", 315}, {"CornerCount", 317}, {"HeatedArea", 507}})
-        EXPECT_EQ(std::make_pair(data[offset], data[offset + 1]), std::make_pair(std::uint8_t{12}, std::uint8_t{0})) << name;
-    EXPECT_EQ(ByteVector(data.begin() + 822, data.end()), ByteVector(640, 0)) << "no roof section";
-    EXPECT_FALSE(filled.empty());
 }
 
 // Edit Existing on the first estimate: OK, the first open box of the screens set to

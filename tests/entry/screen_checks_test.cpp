@@ -225,6 +225,8 @@ TEST(ScreenChecks, FindUnstorableEntry)
          },
          entry(7, false, 36)},
         {"box 53", [](SpecScreens& s) { s.setBoxText(53, "1e6"); }, entry(10, false, 53)},
+        // Its one writer keeps it to four digits; the store's clamp covers the rest.
+        {"box 36's Tag is not examined", [](SpecScreens& s) { s.setBoxTag(36, "99999"); }, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,6 +38,31 @@ TEST(LoadSpecScreens, ShippedFilesGiveEveryLineAndEachPickListOnItsLine)
     EXPECT_EQ(screens.comboLineMap()[0].LineId, 0);
 }
 
+// The pick lists in the reverse of their numbers: combo1(0) on the last pick-list line.
+TEST(LoadSpecScreens, PickListsInAnyOrderStillGiveEntryNForList_n)
+{
+    std::vector<SpecLineRecord> lines = test::shippedSpecLines();
+    for (SpecLineRecord& line : lines) {
+        if (isPickListLine(line))
+            line.LineControl = lineControlCode('C', ComboMax - lineControlNumber(line));
+    }
+    test::ScratchFolder scratch;
+    test::writeScreenFiles(scratch, encodeSpecLineFile(lines), test::shippedReferenceFiles().pickLists);
+    SpecScreens screens;
+    EstimateRecord estimate;
+    ASSERT_TRUE(LoadSpecScreens(scratch.folder(), test::worksheetRequest(), estimate, screens).loaded);
+    ASSERT_EQ(screens.comboLineMap().size(), 40u);
+    for (int n = 0; n < PickListCount; ++n)
+        EXPECT_EQ(screens.comboLineMap()[static_cast<std::size_t>(n)].ControlNo, n);
+    // The lines that held C:39, C:32, C:31 and C:00 in the supplied file.
+    EXPECT_EQ(screens.comboLineMap()[0].LineId, 89);
+    EXPECT_EQ(screens.comboLineMap()[7].LineId, 68);
+    EXPECT_EQ(screens.comboLineMap()[8].LineId, 74);
+    EXPECT_EQ(screens.comboLineMap()[39].LineId, 0);
+    EXPECT_EQ(screens.list(0).top, 960) << "line 89's top";
+    EXPECT_EQ(screens.list(39).top, 240) << "line 0's top";
+}
+
 TEST(LoadSpecScreens, ControlsStandOnTheirLinesTopsWithTheSecondColumnAt6850)
 {
     SpecScreens screens;
@@ -266,6 +291,27 @@ TEST(LoadSpecScreens, APartialEntryAtTheEndIsDropped)
     EXPECT_EQ(screens.list(39).entries.back(), "4X10");
 }
 
+// Byte positions past 32767: every entry of a long file reaches its list.
+TEST(LoadSpecScreens, AFileOfMoreThan1170EntriesIsReadWhole)
+{
+    std::vector<PickListItem> items = test::shippedPickItems();
+    for (int e = 0; e < 1200; ++e)
+        items.push_back({5, "EXTRA " + std::to_string(e), 0});
+    items.push_back({39, "LAST", -1});
+    ASSERT_GT(items.size(), PickListItem::MaxEntries);
+    test::ScratchFolder scratch;
+    test::writeScreenFiles(scratch, test::shippedReferenceFiles().specLines, encodePickListEntries(items));
+    SpecScreens screens;
+    EstimateRecord estimate;
+    const SpecScreensLoadResult result = LoadSpecScreens(scratch.folder(), test::newEstimateRequest(), estimate, screens);
+    ASSERT_TRUE(result.loaded);
+    EXPECT_EQ(result.message, "");
+    EXPECT_EQ(screens.list(5).entries.size(), 4u + 1200u);
+    EXPECT_EQ(screens.list(5).entries.back(), "EXTRA 1199");
+    EXPECT_EQ(screens.list(39).entries, (std::vector<std::string>{"4X8", "4X9", "4X10", "LAST"}));
+    EXPECT_EQ(screens.list(39).selection, 3) << "the mark of the last entry in the file";
+}
+
 TEST(LoadSpecScreens, StartsDataEntryOnTheFirstScreen)
 {
     struct Case {
@@ -379,6 +425,39 @@ TEST(LoadSpecScreens, AStoredEstimateSelectsItsChoices)
         c.store(estimate);
         SpecScreens screens;
         loadShipped(screens, estimate, test::existingEstimateRequest());
+        EXPECT_EQ(screens.list(c.list).selection, c.selection);
+    }
+}
+
+// Lists shorter than a stored estimate needs: a place the list lacks selects nothing.
+TEST(LoadSpecScreens, AStoredEstimateOnShortListsSelectsOnlyEntriesTheyHold)
+{
+    namespace F = PlanTypeFlags;
+    const std::vector<std::uint8_t> shortLists = test::pickListFile({{13, "8 FT.", 0},
+                                                                     {14, "SLAB", 0},
+                                                                     {14, "CRAWL", 0},
+                                                                     {15, "FINISHED", 0},
+                                                                     {17, "NONE", 0},
+                                                                     {17, "DOUBLE", -1}});
+    const std::vector<StoredCase> cases{
+        {"slab plan, foundation list without a mark", [](auto& e) { e.CheckFlags = F::Slab1Story; }, 14, -1},
+        {"crawl plan", [](auto& e) { e.CheckFlags = F::Crawl1Story; }, 14, 1},
+        {"wall height 2 on a list of one", [](auto& e) { e.Specs.WallHeightNo = 2; }, 13, 0},
+        {"not finished on a list of one",
+         [](auto& e) { e.Specs.FinishOption = padRight("SHELL ONLY", 20); }, 15, -1},
+        {"finished", [](auto& e) { e.Specs.FinishOption = padRight("FINISHED", 20); }, 15, 0},
+        {"girder choice 3 of 2", [](auto& e) { e.Specs.MajorGirderNo = 3; }, 17, -1},
+        {"girder choice 2", [](auto& e) { e.Specs.MajorGirderNo = 2; }, 17, 1},
+        {"stories on an empty list", [](auto& e) { e.CheckFlags = F::Slab2Story; }, 28, -1},
+    };
+    for (const StoredCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScratchFolder scratch;
+        test::writeScreenFiles(scratch, test::shippedReferenceFiles().specLines, shortLists);
+        EstimateRecord estimate;
+        c.store(estimate);
+        SpecScreens screens;
+        ASSERT_TRUE(LoadSpecScreens(scratch.folder(), test::existingEstimateRequest(), estimate, screens).loaded);
         EXPECT_EQ(screens.list(c.list).selection, c.selection);
     }
 }

@@ -1,6 +1,7 @@
 #include "printing/customer_list.h"
 
 #include "records/estimate_index.h"
+#include "support/list_files.h"
 #include "support/matlist_fixtures.h"
 #include "support/print_jobs.h"
 #include "support/records_builders.h"
@@ -8,53 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace qv::test {
 namespace {
-
-CustomerRecord person(std::int16_t number, const std::string& name, const std::string& contact = {},
-                      const std::string& phone = {}, const std::string& fax = {})
-{
-    CustomerRecord record = customer(number, name);
-    if (!contact.empty())
-        record.CustContact = padRight(contact, 25);
-    if (!phone.empty())
-        record.CustPhone = padRight(phone, 14);
-    if (!fax.empty())
-        record.CustFax = padRight(fax, 14);
-    return record;
-}
-
-EstimateRecord plan(std::int16_t customerNumber, const std::string& planNumber, const std::string& date,
-                    std::int16_t checkFlags)
-{
-    EstimateRecord record = estimate(customerNumber, planNumber);
-    record.PlanDate = padRight(date, 10);
-    record.CheckFlags = checkFlags;
-    return record;
-}
-
-// The four record files: the company record first, then the customers in number order; the
-// estimates in any order, their index sorted by key.
-void writeFiles(ScratchFolder& scratch, const std::vector<CustomerRecord>& customers,
-                const std::vector<EstimateRecord>& estimates)
-{
-    std::vector<CustomerRecord> records{sampleCompany()};
-    records.insert(records.end(), customers.begin(), customers.end());
-    std::vector<std::pair<std::int16_t, std::int32_t>> entries;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        entries.emplace_back(records[i].CustNumber, slot(static_cast<int>(i) + 1, CustomerRecordSize));
-    scratch.write("customer.db", customerDb(records));
-    scratch.write("customer.ix", customerIx(entries));
-    std::vector<EstimateIndexEntry> keys;
-    for (std::size_t i = 0; i < estimates.size(); ++i)
-        keys.push_back({EstimateKey(estimates[i]), slot(static_cast<int>(i) + 1, EstimateRecordSize)});
-    std::sort(keys.begin(), keys.end(),
-              [](const EstimateIndexEntry& a, const EstimateIndexEntry& b) { return estimateKeyLess(a.EstimateKey, b.EstimateKey); });
-    scratch.write("estimate.dbr", estimateDb(estimates));
-    scratch.write("estimate.ix", estimateIx(keys));
-}
 
 struct ListFixture {
     ScratchFolder scratch;
@@ -78,24 +35,6 @@ struct ListFixture {
     }
 };
 
-std::vector<CustomerRecord> fiftyOneCustomers()
-{
-    std::vector<CustomerRecord> customers{person(1, "HILLSIDE CUSTOM HOMES & REMODEL", "MARGARET ANN WILLIAMSON",
-                                                 "(479) 555-0123", "(479) 555-0124")};
-    for (int n = 2; n <= 50; ++n)
-        customers.push_back(person(static_cast<std::int16_t>(n), "CUSTOMER " + std::string(n < 10 ? "0" : "") + std::to_string(n)));
-    customers.push_back(person(10000, "LAST CUSTOMER", "", "555-0199"));
-    return customers;
-}
-
-std::vector<CustomerRecord> numbered(int first, int last)
-{
-    std::vector<CustomerRecord> customers;
-    for (int n = first; n <= last; ++n)
-        customers.push_back(person(static_cast<std::int16_t>(n), "CUSTOMER " + std::string(n < 10 ? "0" : "") + std::to_string(n)));
-    return customers;
-}
-
 TEST(CustomerList, PrintsItsGoldenPages)
 {
     namespace F = PlanTypeFlags;
@@ -110,19 +49,13 @@ TEST(CustomerList, PrintsItsGoldenPages)
     std::vector<EstimateRecord> sixty;
     for (int p = 1; p <= 60; ++p)
         sixty.push_back(plan(46, "P-" + std::string(p < 10 ? "0" : "") + std::to_string(p), "10-01-2026", F::Slab1Story));
-    std::vector<CustomerRecord> fortySeven = numbered(1, 45);
+    std::vector<CustomerRecord> fortySeven = numberedCustomers(1, 45);
     fortySeven.push_back(person(46, "SIXTY PLANS LLC"));
     fortySeven.push_back(person(47, "AFTER THE BREAK"));
     const Case cases[] = {
         {"customer_list_51_customers.txt", CustomerListKind::Customers, 1, 32767, fiftyOneCustomers(), {}},
-        {"estimate_list_three_customers.txt", CustomerListKind::Estimates, 1, 32767,
-         {person(3, "NO PLANS BUILDERS"), person(5, "TWO PLANS INC"), person(8, "LAST IN INDEX")},
-         {plan(8, "Z-9", "12-01-2026",
-               F::Crawl2Story | F::AttachedGarage | F::AttachedCarport | F::AttachedPorch | F::BrickVeneer |
-                   F::HalfStoryFieldFramed),
-          plan(5, "B-200", "11-03-2026", F::Crawl1Story | F::AttachedGarage | F::BrickVeneer),
-          plan(0, "CO-1", "01-05-2026", F::Slab1Story),  // the company's: never in the range
-          plan(5, "A-100", "11-02-2026", F::Slab1Story | F::AttachedGarage)}},
+        {"estimate_list_three_customers.txt", CustomerListKind::Estimates, 1, 32767, threeListCustomers(),
+         threeListEstimates()},
         {"estimate_list_range_5_to_5.txt", CustomerListKind::Estimates, 5, 5,
          {person(4, "FOUR"), person(6, "SIX")}, {plan(4, "X", "01-01-2026", F::Slab1Story)}},
         {"estimate_list_sixty_estimates.txt", CustomerListKind::Estimates, 1, 32767, fortySeven, sixty},
@@ -130,7 +63,7 @@ TEST(CustomerList, PrintsItsGoldenPages)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
         ListFixture fixture;
-        writeFiles(fixture.scratch, c.customers, c.estimates);
+        writeListFiles(fixture.scratch, c.customers, c.estimates);
         EXPECT_EQ(fixture.print(c.kind, c.from, c.to), ListResult::Printed);
         const std::vector<std::string> golden = printingGoldenLines(c.golden);
         ASSERT_FALSE(golden.empty());
@@ -144,7 +77,7 @@ TEST(CustomerList, PrintsItsGoldenPages)
 TEST(CustomerList, TheRangeIsInclusive)
 {
     ListFixture fixture;
-    writeFiles(fixture.scratch, numbered(1, 9), {});
+    writeListFiles(fixture.scratch, numberedCustomers(1, 9), {});
     EXPECT_EQ(fixture.print(CustomerListKind::Customers, 3, 5), ListResult::Printed);
     const std::vector<std::string> lines = captureLines(fixture.printer);
     ASSERT_EQ(lines.size(), 9u);
@@ -157,7 +90,7 @@ TEST(CustomerList, OnlyTheCompanyOnFileGivesTheMessageAndNoJob)
 {
     for (CustomerListKind kind : {CustomerListKind::Customers, CustomerListKind::Estimates}) {
         ListFixture fixture;
-        writeFiles(fixture.scratch, {}, {});
+        writeListFiles(fixture.scratch, {}, {});
         EXPECT_EQ(fixture.print(kind), ListResult::NoCustomer);
         EXPECT_EQ(fixture.messages, std::vector<std::string>{"0 Customer File Is EMPTY!|Quorvant Help Notice"});
         EXPECT_TRUE(fixture.printer.pages().empty());
@@ -180,7 +113,7 @@ TEST(CustomerList, MissingFilesAreCreatedEmptyAndTold)
 TEST(CustomerList, PrinterFailureMidListDropsTheJobWithOneMessage)
 {
     ListFixture fixture;
-    writeFiles(fixture.scratch, fiftyOneCustomers(), {});
+    writeListFiles(fixture.scratch, fiftyOneCustomers(), {});
     fixture.printer.failOnLine(20);
     EXPECT_EQ(fixture.print(CustomerListKind::Customers), ListResult::PrinterFailed);
     EXPECT_TRUE(fixture.printer.aborted());
@@ -201,7 +134,7 @@ TEST(CustomerList, AFileThatCannotBeReadStopsTheList)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ListFixture fixture;
-        writeFiles(fixture.scratch, numbered(1, 9), {plan(2, "A", "01-01-2026", 1)});
+        writeListFiles(fixture.scratch, numberedCustomers(1, 9), {plan(2, "A", "01-01-2026", 1)});
         const std::vector<std::uint8_t> before = fixture.scratch.bytes("estimate.dbr");
         fixture.scratch.folder().faults = failNth(c.op, c.file, c.nth);
         EXPECT_EQ(fixture.print(c.kind), ListResult::FileFailed);

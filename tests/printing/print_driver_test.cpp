@@ -3,6 +3,7 @@
 #include "matlist/materials_list.h"
 #include "support/matlist_fixtures.h"
 #include "support/print_jobs.h"
+#include "support/records_builders.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,22 @@ TEST(EstimateCopies, PricesWithoutThePriceFileOneMessageNoJob)
         EXPECT_EQ(fixture.jobs.job(1).documentsEnded(), 0);
     }
     EXPECT_EQ(fixture.messages.size(), 1u);
+}
+
+TEST(EstimateCopies, ACustomerNotOnFilePrintsAnEmptyCustomerBlock)
+{
+    CopiesFixture fixture;
+    // The look-up of customer 7 found nothing and left the customer read before.
+    fixture.customers.CurrentCustomer = customer(12, "PREVIOUS CUSTOMER");
+    fixture.customers.CurrentCustomer.CustAddress1 = padRight("9 ELM ROAD", 35);
+    PrintDriverState state{.PrintSelectMask = 512};
+    EXPECT_EQ(RunPrint(PrintKind::Estimate, 0, 1, state, fixture.sources()), PrintOutcome::Printed);
+    const std::vector<std::string> lines = fixture.jobs.lines(1);
+    EXPECT_EQ(countLinesWith(lines, "PREVIOUS CUSTOMER"), 0);
+    EXPECT_EQ(countLinesWith(lines, "9 ELM ROAD"), 0);
+    fixture.customers.CurrentCustomer = CustomerRecord{};
+    fixture.customers.CurrentCustomer.CustNumber = 7;
+    EXPECT_EQ(fixture.directCopy(512), lines);
 }
 
 TEST(RunPrint, CancelledOrAnotherKindPrintsNothing)

@@ -25,11 +25,16 @@ std::vector<int> checkedOf(const PlanBoxValues& values)
     return checked;
 }
 
-// A user's click: the box toggles, then its rule runs.
-PlanBoxValues click(PlanBoxValues values, int box)
+// The boxes as the program sets them (their Clicks run no rule: no box carries its mark),
+// then the user's click on one box, which gets the focus first.
+PlanBoxValues click(const PlanBoxValues& values, int box)
 {
-    values[static_cast<std::size_t>(box)] = !values[static_cast<std::size_t>(box)];
-    return ApplyWorksheetPlanBoxRule(box, values);
+    CheckBoxGroup group = makeWorksheetPlanBoxes();
+    for (int i = 0; i < WorksheetPlanBoxCount; ++i)
+        group.setChecked(i, values[static_cast<std::size_t>(i)]);
+    group.focusIn(box);
+    group.userClick(box);
+    return valuesOf(group);
 }
 
 TEST(WorksheetPlanBoxes, ClicksKeepThePlanConsistent)
@@ -65,18 +70,32 @@ TEST(WorksheetPlanBoxes, ClicksKeepThePlanConsistent)
     }
 }
 
-TEST(WorksheetPlanBoxes, TheRuleIgnoresItsOwnNewState)
+TEST(WorksheetPlanBoxes, SpaceRunsTheRuleLikeAClickAndEnterRunsNone)
 {
-    // Space runs the rule before the toggle and again after it: the same result.
     for (int box = 0; box < WorksheetPlanBoxCount; ++box) {
         SCOPED_TRACE(box);
         const PlanBoxValues start = boxes({1, 4, 10});
-        PlanBoxValues once = click(start, box);
-        PlanBoxValues spaced = ApplyWorksheetPlanBoxRule(box, start);
-        spaced[static_cast<std::size_t>(box)] = !spaced[static_cast<std::size_t>(box)];
-        spaced = ApplyWorksheetPlanBoxRule(box, spaced);
-        EXPECT_EQ(checkedOf(spaced), checkedOf(once));
+        CheckBoxGroup spaced = makeWorksheetPlanBoxes();
+        CheckBoxGroup entered = makeWorksheetPlanBoxes();
+        for (int i = 0; i < WorksheetPlanBoxCount; ++i) {
+            spaced.setChecked(i, start[static_cast<std::size_t>(i)]);
+            entered.setChecked(i, start[static_cast<std::size_t>(i)]);
+        }
+        spaced.focusIn(box);
+        spaced.keyPress(box, SpaceKey);
+        EXPECT_EQ(checkedOf(valuesOf(spaced)), checkedOf(click(start, box)));
+        entered.focusIn(box);
+        EXPECT_TRUE(entered.keyPress(box, EnterKey).focusMovesOn);
+        EXPECT_EQ(checkedOf(valuesOf(entered)), checkedOf(start));
     }
+}
+
+TEST(WorksheetPlanBoxes, AClickOnAnUnmarkedBoxRunsNoRule)
+{
+    CheckBoxGroup group = makeWorksheetPlanBoxes();
+    group.setChecked(1, true);
+    group.userClick(0);  // the focus never reached it
+    EXPECT_EQ(checkedOf(valuesOf(group)), (std::vector<int>{0, 1}));
 }
 
 TEST(WorksheetPlanBoxes, PrintNeedsAFoundation)

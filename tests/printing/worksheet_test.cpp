@@ -2,56 +2,18 @@
 
 #include "entry/spec_screens_load.h"
 #include "refdata/pick_list_file.h"
+#include "support/list_files.h"
 #include "support/matlist_fixtures.h"
 #include "support/print_jobs.h"
 #include "support/screens_fixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 namespace qv::test {
 namespace {
 
 namespace PT = PlanTypeFlags;
-
-// The supplied lines' controls and places with short captions: "List nn choice:" on a pick
-// list, "Box nn number" on a numeric line; two captions with "&&".
-std::vector<std::uint8_t> shortCaptionLineFile()
-{
-    std::vector<std::uint8_t> bytes;
-    for (SpecLineRecord line : shippedSpecLines()) {
-        const int control = lineControlNumber(line);
-        char caption[32];
-        std::snprintf(caption, sizeof caption, isPickListLine(line) ? "List %02d choice:" : "Box %02d number", control);
-        line.LineCaption = caption;
-        if (line.LineId == 5)
-            line.LineCaption = "Doors && Windows:";
-        if (line.LineId == 6)
-            line.LineCaption = "Trim && Paint && Caulk:";
-        line.LineCaption.resize(48, ' ');
-        std::vector<std::uint8_t> record(SpecLineRecord::Size);
-        encodeSpecLine(line, record);
-        bytes.insert(bytes.end(), record.begin(), record.end());
-    }
-    return bytes;
-}
-
-// One entry a list, two on the even lists: "CHOICE 04A", "CHOICE 04B".
-std::vector<std::uint8_t> shortPickListFile()
-{
-    std::vector<PickListItem> items;
-    for (std::int16_t n = 0; n < PickListCount; ++n) {
-        char text[16];
-        std::snprintf(text, sizeof text, "CHOICE %02dA", n);
-        items.push_back({n, text, -1});
-        if (n % 2 == 0) {
-            std::snprintf(text, sizeof text, "CHOICE %02dB", n);
-            items.push_back({n, text, 0});
-        }
-    }
-    return encodePickListFile(items);
-}
 
 struct WorksheetFixture {
     ScratchFolder scratch;
@@ -74,34 +36,8 @@ struct WorksheetFixture {
                 "Quorvant Help Notice"};
     }
 
-    // The lines the plan-type rules leave in use, set here by hand.
-    bool printWithLinesOff(int choice, const std::set<int>& off)
-    {
-        estimate.CheckFlags = static_cast<std::int16_t>(choice & 0xFFF);
-        for (int k : off)
-            screens.setLineEnabled(k, false);
-        return PrintWorksheetPages(printer, input(choice));
-    }
+    bool print(int choice) { return PrintWorksheet(printer, input(choice)); }
 };
-
-std::set<int> range(int first, int last)
-{
-    std::set<int> lines;
-    for (int k = first; k <= last; ++k)
-        lines.insert(k);
-    return lines;
-}
-
-std::set<int> joined(std::initializer_list<std::set<int>> sets)
-{
-    std::set<int> all;
-    for (const auto& s : sets)
-        all.insert(s.begin(), s.end());
-    return all;
-}
-
-// What a one-story slab (or detached garage) switches off.
-std::set<int> slabOff() { return joined({{0, 1, 18}, range(20, 48), range(51, 56), {58}, range(65, 77), {88, 90}}); }
 
 TEST(Worksheet, PrintsItsGoldenPages)
 {
@@ -111,18 +47,22 @@ TEST(Worksheet, PrintsItsGoldenPages)
     const int porchPlan = PT::Slab1Story | PT::AttachedGarage | PT::AttachedCarport | PT::AttachedPorch;
     const int longest = PT::Crawl2Story | PT::AttachedGarage | PT::AttachedCarport | PT::AttachedPorch | PT::BrickVeneer |
                         PT::HalfStoryFieldFramed;
-    struct Case { const char* golden; int choice; std::set<int> off; };
+    // The goldens list the lines the plan-type rules leave in use, worked out from the rules by
+    // hand: a one-story slab keeps lines 2 to 17, 19, 49, 50 and from 59 on what its garage,
+    // carport and porch use; the 1-1/2 story crawl with brick veneer drops 18, 19, 57, 62, 65
+    // and the wall-cover lines 82 to 89.
+    struct Case { const char* golden; int choice; };
     const Case cases[] = {
-        {"worksheet_both_porch_carport_garage.txt", Both + porchPlan, joined({slabOff(), {57, 62, 92, 93}})},
-        {"worksheet_specifications_only.txt", Specifications + porchPlan, joined({slabOff(), {57, 62, 92, 93}})},
-        {"worksheet_measurements_detached_garage.txt", Measurements + PT::Slab1Story + PT::DetachedGarage,
-         joined({slabOff(), range(57, 64), {92, 93}})},
-        {"worksheet_long_description.txt", Specifications + longest, joined({{18, 19, 57, 62, 65}, range(82, 89)})},
+        {"worksheet_both_porch_carport_garage.txt", Both + porchPlan},
+        {"worksheet_specifications_only.txt", Specifications + porchPlan},
+        {"worksheet_measurements_detached_garage.txt", Measurements + PT::Slab1Story + PT::DetachedGarage},
+        {"worksheet_long_description.txt", Specifications + longest},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
         WorksheetFixture fixture;
-        EXPECT_TRUE(fixture.printWithLinesOff(c.choice, c.off));
+        EXPECT_TRUE(fixture.print(c.choice));
+        EXPECT_EQ(fixture.estimate.CheckFlags, c.choice & 0xFFF);
         const std::vector<std::string> golden = printingGoldenLines(c.golden);
         ASSERT_FALSE(golden.empty());
         EXPECT_EQ(captureLines(fixture.printer), golden);
@@ -136,7 +76,7 @@ TEST(Worksheet, NoLinePassesColumnEighty)
     WorksheetFixture fixture;
     const int longest = PT::Crawl2Story | PT::AttachedGarage | PT::AttachedCarport | PT::AttachedPorch | PT::BrickVeneer |
                         PT::HalfStoryFieldFramed;
-    EXPECT_TRUE(fixture.printWithLinesOff(4096 + 8192 + longest, {}));
+    EXPECT_TRUE(fixture.print(4096 + 8192 + longest));
     for (const std::string& line : captureLines(fixture.printer))
         EXPECT_LE(line.size(), 80u) << line;
 }
@@ -145,7 +85,7 @@ TEST(Worksheet, PrinterFailureMidWorksheetDropsTheJobWithOneMessage)
 {
     WorksheetFixture fixture;
     fixture.printer.failOnLine(70);
-    EXPECT_FALSE(fixture.printWithLinesOff(4096 + 8192 + PT::Crawl1Story, {}));
+    EXPECT_FALSE(fixture.print(4096 + 8192 + PT::Crawl1Story));
     EXPECT_TRUE(fixture.printer.aborted());
     EXPECT_EQ(fixture.printer.documentsEnded(), 0);
     ASSERT_EQ(fixture.messages.size(), 1u);

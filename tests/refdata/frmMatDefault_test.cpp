@@ -3,6 +3,7 @@
 #include "shell/qt_menu_pictures.h"
 #include "support/refdata_builders.h"
 #include "support/scratch_folder.h"
+#include "support/ui_find_control.h"
 #include "support/ui_form_driver.h"
 
 #include <QComboBox>
@@ -14,6 +15,14 @@
 
 namespace qv {
 namespace {
+
+// The form's controls by their names.
+QLabel* lblListName(const frmMatDefault& form) { return test::findControl<QLabel>(form, "lblListName"); }
+QLabel* Label1(const frmMatDefault& form) { return test::findControl<QLabel>(form, "Label1"); }
+QListWidget* lstComboLst(const frmMatDefault& form) { return test::findControl<QListWidget>(form, "lstComboLst"); }
+QComboBox* cboSelDefault(const frmMatDefault& form) { return test::findControl<QComboBox>(form, "cboSelDefault"); }
+ui::PictureBox* Picture1(const frmMatDefault& form) { return test::findControl<ui::PictureBox>(form, "Picture1"); }
+QPushButton* button(const frmMatDefault& form, const char* name) { return test::findControl<QPushButton>(form, name); }
 
 const std::vector<test::SpecLineSpec> Lines = {
     {"Framing Grade: ", "C:00"}, {"Eaves", "T:01"}, {"Sheathing: type", "C:05"}, {"Stories:", "C:28"}};
@@ -59,32 +68,32 @@ TEST_F(FrmMatDefault, OpensOnTheFirstListWithItsDefaultSelected)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->lblListName()->text(), "Framing Grade");
-    ASSERT_EQ(form->lstComboLst()->count(), 3);
-    EXPECT_EQ(form->lstComboLst()->item(2)->text(), "List End");
-    EXPECT_EQ(form->cboSelDefault()->count(), 2);
-    EXPECT_EQ(form->lstComboLst()->currentRow(), 0);
-    EXPECT_EQ(form->cboSelDefault()->currentIndex(), 0);
+    EXPECT_EQ(lblListName(*form)->text(), "Framing Grade");
+    ASSERT_EQ(lstComboLst(*form)->count(), 3);
+    EXPECT_EQ(lstComboLst(*form)->item(2)->text(), "List End");
+    EXPECT_EQ(cboSelDefault(*form)->count(), 2);
+    EXPECT_EQ(lstComboLst(*form)->currentRow(), 0);
+    EXPECT_EQ(cboSelDefault(*form)->currentIndex(), 0);
 }
 
 TEST_F(FrmMatDefault, ChooseADefaultAndSave)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
-    QTest::mouseClick(form->button("cmdNext"), Qt::LeftButton);
-    EXPECT_EQ(form->lblListName()->text(), "Sheathing") << "the numeric line is skipped";
-    EXPECT_EQ(form->cboSelDefault()->currentIndex(), 1);
-    QTest::mouseClick(form->button("cmdNext"), Qt::LeftButton);
-    EXPECT_EQ(form->lblListName()->text(), "Framing Grade") << "list 28 is skipped and Next wraps";
-    QTest::mouseClick(form->button("cmdPrev"), Qt::LeftButton);
-    EXPECT_EQ(form->lblListName()->text(), "Sheathing");
+    QTest::mouseClick(button(*form, "cmdNext"), Qt::LeftButton);
+    EXPECT_EQ(lblListName(*form)->text(), "Sheathing") << "the numeric line is skipped";
+    EXPECT_EQ(cboSelDefault(*form)->currentIndex(), 1);
+    QTest::mouseClick(button(*form, "cmdNext"), Qt::LeftButton);
+    EXPECT_EQ(lblListName(*form)->text(), "Framing Grade") << "list 28 is skipped and Next wraps";
+    QTest::mouseClick(button(*form, "cmdPrev"), Qt::LeftButton);
+    EXPECT_EQ(lblListName(*form)->text(), "Sheathing");
 
-    form->cboSelDefault()->setFocus();
-    QTest::keyClick(form->cboSelDefault(), Qt::Key_Up);
-    EXPECT_EQ(form->cboSelDefault()->currentIndex(), 0);
-    EXPECT_EQ(form->lstComboLst()->currentRow(), 0) << "the list box follows the choice";
+    cboSelDefault(*form)->setFocus();
+    QTest::keyClick(cboSelDefault(*form), Qt::Key_Up);
+    EXPECT_EQ(cboSelDefault(*form)->currentIndex(), 0);
+    EXPECT_EQ(lstComboLst(*form)->currentRow(), 0) << "the list box follows the choice";
 
-    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdSave"), Qt::LeftButton);
     EXPECT_TRUE(asked.empty());
     EXPECT_FALSE(form->isVisible());
     std::vector<test::PickEntrySpec> expected = Entries;
@@ -98,25 +107,25 @@ TEST_F(FrmMatDefault, DoubleClickOnAnEntryMarksIt)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
-    QListWidget* list = form->lstComboLst();
+    QListWidget* list = lstComboLst(*form);
     doubleClickRow(list, 1);
     EXPECT_EQ(form->editor().ListItems[0].IsDefault, 0);
     EXPECT_EQ(form->editor().ListItems[1].IsDefault, -1);
-    EXPECT_EQ(form->cboSelDefault()->currentIndex(), 1);
+    EXPECT_EQ(cboSelDefault(*form)->currentIndex(), 1);
 }
 
 TEST_F(FrmMatDefault, DoubleClickOnListEndMarksNothing)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
-    QListWidget* list = form->lstComboLst();
+    QListWidget* list = lstComboLst(*form);
     doubleClickRow(list, 2);
     EXPECT_EQ(list->currentRow(), 2);
     EXPECT_EQ(form->editor().ListItems[0].IsDefault, -1);
-    EXPECT_EQ(form->cboSelDefault()->currentIndex(), 0);
+    EXPECT_EQ(cboSelDefault(*form)->currentIndex(), 0);
     // While the list box stands on "List End" a choice in the drop-down marks nothing.
-    form->cboSelDefault()->setFocus();
-    QTest::keyClick(form->cboSelDefault(), Qt::Key_Down);
+    cboSelDefault(*form)->setFocus();
+    QTest::keyClick(cboSelDefault(*form), Qt::Key_Down);
     EXPECT_EQ(form->editor().ListItems[0].IsDefault, -1);
     EXPECT_EQ(form->editor().ListItems[1].IsDefault, 0);
 }
@@ -126,7 +135,7 @@ TEST_F(FrmMatDefault, OpensOnTheMenuPictureAndDoubleClicksSwitchThePictureBox)
     auto form = openForm();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->palette().brush(QPalette::Window).texture().cacheKey(), mainMenuPicture().cacheKey());
-    ui::PictureBox* box = form->Picture1();
+    ui::PictureBox* box = Picture1(*form);
     EXPECT_TRUE(box->picture().isNull());
 
     const QPoint bare(box->width() - 5, box->height() - 5);
@@ -136,10 +145,10 @@ TEST_F(FrmMatDefault, OpensOnTheMenuPictureAndDoubleClicksSwitchThePictureBox)
         {"picture box: the second picture", box, secondMenuPicture().cacheKey()},
         {"picture box again: the menu's picture", box, mainMenuPicture().cacheKey()},
         {"picture box a third time: the second again", box, secondMenuPicture().cacheKey()},
-        {"a caption inside the box: its own double click", form->lblListName(), secondMenuPicture().cacheKey()},
-        {"heading: the drag icon", form->Label1(), form->dragIcon().cacheKey()},
-        {"heading again: the menu's picture", form->Label1(), mainMenuPicture().cacheKey()},
-        {"heading a third time: the drag icon again", form->Label1(), form->dragIcon().cacheKey()},
+        {"a caption inside the box: its own double click", lblListName(*form), secondMenuPicture().cacheKey()},
+        {"heading: the drag icon", Label1(*form), form->dragIcon().cacheKey()},
+        {"heading again: the menu's picture", Label1(*form), mainMenuPicture().cacheKey()},
+        {"heading a third time: the drag icon again", Label1(*form), form->dragIcon().cacheKey()},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -161,7 +170,7 @@ TEST_F(FrmMatDefault, CancelAsksAndWritesNothing)
     EXPECT_EQ(asked[0].substr(2), "Cancel Changes and Exit ?|CANCEL");
     EXPECT_TRUE(form->isVisible());
     answer = '6';
-    QTest::mouseClick(form->button("cmdCancel"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdCancel"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(scratch.has("QVdata02.BAK"));
 }
@@ -171,7 +180,7 @@ TEST_F(FrmMatDefault, FailedSaveSaysSoAndStaysOpen)
     auto form = openForm();
     ASSERT_TRUE(form);
     scratch.folder().faults = test::failNth(FileOp::Rename, "QVdata02.tmp", 1);
-    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdSave"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].rfind("0 The material defaults were not saved: Unable to rename", 0), 0u) << asked[0];
     EXPECT_TRUE(form->isVisible());

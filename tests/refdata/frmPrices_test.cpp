@@ -20,6 +20,13 @@
 namespace qv {
 namespace {
 
+// The form's controls by their names.
+QLabel* lblDesc(const frmPrices& form) { return test::findControl<QLabel>(form, "lblDesc"); }
+QLabel* lblmsgfind(const frmPrices& form) { return test::findControl<QLabel>(form, "lblmsgfind"); }
+QLineEdit* txtInum(const frmPrices& form) { return test::findControl<QLineEdit>(form, "txtInum"); }
+QLineEdit* txtprices(const frmPrices& form, int k) { return test::findControl<QLineEdit>(form, "txtprices", k); }
+QPushButton* button(const frmPrices& form, const char* name) { return test::findControl<QPushButton>(form, name); }
+
 const std::vector<test::PriceItemSpec> Items = {
     {"Stud 2x4x8", "ST-248", {"2.10", "2.00", "", "", ""}, "Stud"},
     {"Joist & Hanger", "X-AB12", {"9", "", "", "", ""}, ""},
@@ -72,28 +79,28 @@ TEST_F(FrmPrices, BrowseAndEditAPriceThenSave)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->lblDesc()->text(), "Stud 2x4x8");
-    EXPECT_EQ(form->txtprices(0)->text(), "2.10");
-    EXPECT_EQ(form->txtprices(2)->text(), "0.00");
-    EXPECT_TRUE(form->txtInum()->hasFocus());
+    EXPECT_EQ(lblDesc(*form)->text(), "Stud 2x4x8");
+    EXPECT_EQ(txtprices(*form, 0)->text(), "2.10");
+    EXPECT_EQ(txtprices(*form, 2)->text(), "0.00");
+    EXPECT_TRUE(txtInum(*form)->hasFocus());
 
-    form->txtprices(1)->setFocus();
-    QTest::keyClick(form->txtprices(1), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form->txtprices(1), "-5,");
-    EXPECT_EQ(form->txtprices(1)->text(), "5") << "minus and comma are not taken";
-    QTest::keyClick(form->txtprices(1), Qt::Key_Return);
-    EXPECT_EQ(form->txtprices(1)->text(), "5.00");
-    EXPECT_TRUE(form->txtprices(2)->hasFocus()) << "Enter moves on";
+    txtprices(*form, 1)->setFocus();
+    QTest::keyClick(txtprices(*form, 1), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(txtprices(*form, 1), "-5,");
+    EXPECT_EQ(txtprices(*form, 1)->text(), "5") << "minus and comma are not taken";
+    QTest::keyClick(txtprices(*form, 1), Qt::Key_Return);
+    EXPECT_EQ(txtprices(*form, 1)->text(), "5.00");
+    EXPECT_TRUE(txtprices(*form, 2)->hasFocus()) << "Enter moves on";
 
-    QTest::mouseClick(form->button("cmdNext"), Qt::LeftButton);
-    EXPECT_EQ(form->lblDesc()->text(), "Joist & Hanger");
-    EXPECT_EQ(form->txtprices(0)->text(), "9.00");
-    QTest::mouseClick(form->button("cmdPrev"), Qt::LeftButton);
-    QTest::mouseClick(form->button("cmdPrev"), Qt::LeftButton);
-    EXPECT_EQ(form->lblDesc()->text(), "Felt 15#") << "Prev on item 1 shows the last";
+    QTest::mouseClick(button(*form, "cmdNext"), Qt::LeftButton);
+    EXPECT_EQ(lblDesc(*form)->text(), "Joist & Hanger");
+    EXPECT_EQ(txtprices(*form, 0)->text(), "9.00");
+    QTest::mouseClick(button(*form, "cmdPrev"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdPrev"), Qt::LeftButton);
+    EXPECT_EQ(lblDesc(*form)->text(), "Felt 15#") << "Prev on item 1 shows the last";
 
     EXPECT_EQ(tables.PriceCount, 0) << "the program's list waits for the store";
-    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdSave"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(tables.PriceCount, 3);
     EXPECT_EQ(tables.PriceLevels[1][2], "5.00");
@@ -108,15 +115,15 @@ TEST_F(FrmPrices, CancelAsksAndNoKeepsEditing)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
-    form->txtInum()->setText("CHANGED");
+    txtInum(*form)->setText("CHANGED");
     answer = '7';
     QTest::keyClick(form.get(), Qt::Key_Escape);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].substr(2), "Cancel All Price File Changes and Exit ?|CANCEL PRICE EDIT");
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->txtInum()->text(), "CHANGED");
+    EXPECT_EQ(txtInum(*form)->text(), "CHANGED");
     answer = '6';
-    QTest::mouseClick(form->button("cmdCancel"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdCancel"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(scratch.bytes("qvdata03.db"), fileBytes());
 }
@@ -134,19 +141,19 @@ TEST_F(FrmPrices, CancelAndAFailedSaveLeaveTheProgramsListAsItWas)
     };
     auto form = openForm();
     ASSERT_TRUE(form);
-    form->txtprices(0)->setText("7.77");
-    form->txtInum()->setText("CHANGED");
-    QTest::mouseClick(form->button("cmdNext"), Qt::LeftButton);  // stores the shown item
+    txtprices(*form, 0)->setText("7.77");
+    txtInum(*form)->setText("CHANGED");
+    QTest::mouseClick(button(*form, "cmdNext"), Qt::LeftButton);  // stores the shown item
     EXPECT_TRUE(unchanged());
 
     scratch.folder().faults = test::failNth(FileOp::Write, "qvdata03.tmp", 1);
-    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdSave"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(unchanged()) << "a failed save";
 
     answer = '6';
-    QTest::mouseClick(form->button("cmdCancel"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdCancel"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(unchanged()) << "Cancel";
     EXPECT_EQ(scratch.bytes("qvdata03.db"), fileBytes());
@@ -156,18 +163,18 @@ TEST_F(FrmPrices, FindBySkuShowsTheFirstMatch)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
-    QTest::mouseClick(form->button("cmdFind"), Qt::LeftButton);
-    EXPECT_TRUE(form->lblmsgfind()->isVisible());
-    EXPECT_FALSE(form->txtprices(0)->isVisible());
-    EXPECT_FALSE(form->button("cmdSave")->isVisible());
-    EXPECT_EQ(form->txtInum()->text(), "");
-    QTest::keyClicks(form->txtInum(), "ab");
-    QTest::keyClick(form->txtInum(), Qt::Key_Return);
-    EXPECT_FALSE(form->lblmsgfind()->isVisible());
-    EXPECT_TRUE(form->txtprices(0)->isVisible());
-    EXPECT_EQ(form->lblDesc()->text(), "Joist & Hanger");
-    EXPECT_EQ(form->txtInum()->text(), "X-AB12");
-    EXPECT_TRUE(test::eventually([&] { return form->txtInum()->hasFocus(); }));
+    QTest::mouseClick(button(*form, "cmdFind"), Qt::LeftButton);
+    EXPECT_TRUE(lblmsgfind(*form)->isVisible());
+    EXPECT_FALSE(txtprices(*form, 0)->isVisible());
+    EXPECT_FALSE(button(*form, "cmdSave")->isVisible());
+    EXPECT_EQ(txtInum(*form)->text(), "");
+    QTest::keyClicks(txtInum(*form), "ab");
+    QTest::keyClick(txtInum(*form), Qt::Key_Return);
+    EXPECT_FALSE(lblmsgfind(*form)->isVisible());
+    EXPECT_TRUE(txtprices(*form, 0)->isVisible());
+    EXPECT_EQ(lblDesc(*form)->text(), "Joist & Hanger");
+    EXPECT_EQ(txtInum(*form)->text(), "X-AB12");
+    EXPECT_TRUE(test::eventually([&] { return txtInum(*form)->hasFocus(); }));
 }
 
 TEST_F(FrmPrices, FailedSaveSaysSoAndStaysOpen)
@@ -175,7 +182,7 @@ TEST_F(FrmPrices, FailedSaveSaysSoAndStaysOpen)
     auto form = openForm();
     ASSERT_TRUE(form);
     scratch.folder().faults = test::failNth(FileOp::Write, "qvdata03.tmp", 1);
-    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdSave"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].rfind("0 The price list was not saved: Unable to write qvdata03.tmp", 0), 0u) << asked[0];
     EXPECT_TRUE(form->isVisible());
@@ -186,26 +193,26 @@ TEST_F(FrmPrices, APriceTooLongForTheFileIsRefusedWithAMessage)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
-    form->txtprices(2)->setFocus();
-    QTest::keyClick(form->txtprices(2), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form->txtprices(2), "123456789.5");
-    QTest::mouseClick(form->button("cmdNext"), Qt::LeftButton);
+    txtprices(*form, 2)->setFocus();
+    QTest::keyClick(txtprices(*form, 2), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(txtprices(*form, 2), "123456789.5");
+    QTest::mouseClick(button(*form, "cmdNext"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "0 The price 123456789.50 is too long for the price list: a price holds at most 10 "
                         "characters (9999999.99).|Quorvant Help Notice");
-    EXPECT_EQ(form->lblDesc()->text(), "Stud 2x4x8") << "Next did not step";
-    EXPECT_EQ(form->txtprices(2)->text(), "123456789.50");
-    QTRY_VERIFY(form->txtprices(2)->hasFocus());
+    EXPECT_EQ(lblDesc(*form)->text(), "Stud 2x4x8") << "Next did not step";
+    EXPECT_EQ(txtprices(*form, 2)->text(), "123456789.50");
+    QTRY_VERIFY(txtprices(*form, 2)->hasFocus());
 
-    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdSave"), Qt::LeftButton);
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(scratch.bytes("qvdata03.db"), fileBytes());
 
-    form->txtprices(2)->setFocus();
-    QTest::keyClick(form->txtprices(2), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form->txtprices(2), "1234567.5");
-    QTest::mouseClick(form->button("cmdSave"), Qt::LeftButton);
+    txtprices(*form, 2)->setFocus();
+    QTest::keyClick(txtprices(*form, 2), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(txtprices(*form, 2), "1234567.5");
+    QTest::mouseClick(button(*form, "cmdSave"), Qt::LeftButton);
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_FALSE(form->isVisible());
     std::vector<test::PriceItemSpec> saved = Items;
@@ -217,10 +224,10 @@ TEST_F(FrmPrices, PrintAsksThenPrintsTheStoredItemsAndEditingGoesOn)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
-    QTest::mouseClick(form->button("cmdNext"), Qt::LeftButton);
-    form->txtInum()->setText("NOT-STORED");
+    QTest::mouseClick(button(*form, "cmdNext"), Qt::LeftButton);
+    txtInum(*form)->setText("NOT-STORED");
     answer = '1';
-    QTest::mouseClick(form->button("cmdprint"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdprint"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].substr(asked[0].find('|')), "|PRINT ITEM PRICING LIST");
     ASSERT_EQ(printed.size(), 1u);
@@ -228,7 +235,7 @@ TEST_F(FrmPrices, PrintAsksThenPrintsTheStoredItemsAndEditingGoesOn)
     EXPECT_EQ(printed[0][2], std::string(31, ' ') + "Quorvant Lumber") << "(80 - 15) \\ 2 = column 32";
     EXPECT_EQ(printed[0][11].substr(31), "X-AB12") << "the shown box was not stored";
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->txtInum()->text(), "NOT-STORED");
+    EXPECT_EQ(txtInum(*form)->text(), "NOT-STORED");
 }
 
 TEST_F(FrmPrices, CalculatorResultPastesIntoAPriceBoxOnly)
@@ -243,18 +250,18 @@ TEST_F(FrmPrices, CalculatorResultPastesIntoAPriceBoxOnly)
             calculator->cmdleave(1)->click();  // "Transfer Result"
         }
     };
-    QLineEdit* price = form->txtprices(3);
+    QLineEdit* price = txtprices(*form, 3);
     price->setFocus();
     test::whenModalShown(transfer);
     QTest::keyClick(price, Qt::Key_F2, Qt::AltModifier);
     EXPECT_EQ(price->text(), "8");
     EXPECT_EQ(calcPaste, 0);
 
-    form->txtInum()->setFocus();
+    txtInum(*form)->setFocus();
     test::whenModalShown(transfer);
-    QTest::keyClick(form->txtInum(), Qt::Key_F2, Qt::AltModifier);
+    QTest::keyClick(txtInum(*form), Qt::Key_F2, Qt::AltModifier);
     EXPECT_EQ(opened, 2);
-    EXPECT_EQ(form->txtInum()->text(), "ST-248") << "the SKU box does not take the result";
+    EXPECT_EQ(txtInum(*form)->text(), "ST-248") << "the SKU box does not take the result";
 }
 
 TEST_F(FrmPrices, ARightClickOnAPriceBoxOpensTheCalculatorAndAPasteIsJudgedAsTyped)
@@ -287,19 +294,19 @@ TEST_F(FrmPrices, CalculatorOpenedDuringFindKeepsTheSearchGoing)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
-    QTest::mouseClick(form->button("cmdFind"), Qt::LeftButton);
-    QTest::keyClicks(form->txtInum(), "FL");
+    QTest::mouseClick(button(*form, "cmdFind"), Qt::LeftButton);
+    QTest::keyClicks(txtInum(*form), "FL");
     test::whenModalShown([](QWidget* shown) {
         if (auto* calculator = qobject_cast<frmCalc*>(shown))
             calculator->cmdleave(0)->click();
     });
-    QTest::keyClick(form->txtInum(), Qt::Key_F2, Qt::AltModifier);
-    EXPECT_TRUE(form->lblmsgfind()->isVisible()) << "still searching";
-    EXPECT_EQ(form->txtInum()->text(), "FL");
-    QTest::keyClick(form->txtInum(), Qt::Key_End);
-    QTest::keyClicks(form->txtInum(), "T");
-    QTest::keyClick(form->txtInum(), Qt::Key_Return);
-    EXPECT_EQ(form->lblDesc()->text(), "Felt 15#");
+    QTest::keyClick(txtInum(*form), Qt::Key_F2, Qt::AltModifier);
+    EXPECT_TRUE(lblmsgfind(*form)->isVisible()) << "still searching";
+    EXPECT_EQ(txtInum(*form)->text(), "FL");
+    QTest::keyClick(txtInum(*form), Qt::Key_End);
+    QTest::keyClicks(txtInum(*form), "T");
+    QTest::keyClick(txtInum(*form), Qt::Key_Return);
+    EXPECT_EQ(lblDesc(*form)->text(), "Felt 15#");
 }
 
 // The picture behind the form's controls, by identity: 0 when it shows its back colour only.
@@ -323,9 +330,9 @@ TEST_F(FrmPrices, DoubleClickOnTheBackgroundSwitchesBetweenTheMenuPictures)
         QTest::mouseDClick(form.get(), Qt::LeftButton, {}, bare);
         EXPECT_EQ(formPictureKey(*form), key);
     }
-    QTest::mouseDClick(form->lblDesc(), Qt::LeftButton);
+    QTest::mouseDClick(lblDesc(*form), Qt::LeftButton);
     EXPECT_EQ(formPictureKey(*form), secondMenuPicture().cacheKey()) << "a label's double click is its own";
-    EXPECT_EQ(form->lblDesc()->text(), "Stud 2x4x8");
+    EXPECT_EQ(lblDesc(*form)->text(), "Stud 2x4x8");
 }
 
 TEST_F(FrmPrices, EmptyListShowsClosedBoxes)
@@ -333,13 +340,13 @@ TEST_F(FrmPrices, EmptyListShowsClosedBoxes)
     scratch.write("qvdata03.db", {});
     auto form = openForm();
     ASSERT_TRUE(form);
-    EXPECT_TRUE(form->txtInum()->isReadOnly());
-    EXPECT_TRUE(form->txtprices(0)->isReadOnly());
-    EXPECT_FALSE(form->button("cmdNext")->isEnabled());
-    EXPECT_FALSE(form->button("cmdPrev")->isEnabled());
-    EXPECT_FALSE(form->button("cmdFind")->isEnabled());
-    EXPECT_FALSE(form->button("cmdprint")->isEnabled());
-    EXPECT_TRUE(form->button("cmdCancel")->isEnabled());
+    EXPECT_TRUE(txtInum(*form)->isReadOnly());
+    EXPECT_TRUE(txtprices(*form, 0)->isReadOnly());
+    EXPECT_FALSE(button(*form, "cmdNext")->isEnabled());
+    EXPECT_FALSE(button(*form, "cmdPrev")->isEnabled());
+    EXPECT_FALSE(button(*form, "cmdFind")->isEnabled());
+    EXPECT_FALSE(button(*form, "cmdprint")->isEnabled());
+    EXPECT_TRUE(button(*form, "cmdCancel")->isEnabled());
 }
 
 TEST_F(FrmPrices, MissingFileDoesNotOpen)

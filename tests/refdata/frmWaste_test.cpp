@@ -17,6 +17,16 @@
 namespace qv {
 namespace {
 
+// The form's controls by their names.
+QLineEdit* txtWF(const frmWaste& form, int slot) { return test::findControl<QLineEdit>(form, "txtWF", slot); }
+QLabel* lbldisplay(const frmWaste& form) { return test::findControl<QLabel>(form, "lbldisplay"); }
+QPushButton* button(const frmWaste& form, const char* name) { return test::findControl<QPushButton>(form, name); }
+QWidget* page(const frmWaste& form, WastePage which)
+{
+    constexpr const char* names[WastePageCount] = {"pct1st", "pct2nd", "pctRoof", "pctTrim", "pctFSIT"};
+    return test::findControl<QWidget>(form, names[static_cast<int>(which)]);
+}
+
 int slotValue(const std::vector<std::uint8_t>& bytes, int slot)
 {
     auto at = static_cast<std::size_t>(2 * slot);
@@ -52,10 +62,10 @@ TEST_F(FrmWaste, EditOneAdjustmentOnEachPageAndStore)
     auto form = openForm();
     ASSERT_TRUE(form);
     EXPECT_TRUE(scratch.has("qvdata04.dat")) << "a missing file is created empty";
-    EXPECT_EQ(form->lbldisplay()->text(), "1st Floor");
-    EXPECT_TRUE(form->page(WastePage::FirstFloor)->isVisible());
-    EXPECT_FALSE(form->page(WastePage::Roof)->isVisible());
-    EXPECT_EQ(form->txtWF(45)->text(), "0");
+    EXPECT_EQ(lbldisplay(*form)->text(), "1st Floor");
+    EXPECT_TRUE(page(*form, WastePage::FirstFloor)->isVisible());
+    EXPECT_FALSE(page(*form, WastePage::Roof)->isVisible());
+    EXPECT_EQ(txtWF(*form, 45)->text(), "0");
 
     struct Edit { const char* button; WastePage page; const char* caption; int slot; const char* typed; int stored; };
     const Edit edits[] = {
@@ -67,16 +77,16 @@ TEST_F(FrmWaste, EditOneAdjustmentOnEachPageAndStore)
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.caption);
-        QTest::mouseClick(form->button(e.button), Qt::LeftButton);
-        EXPECT_EQ(form->lbldisplay()->text(), e.caption);
-        EXPECT_TRUE(form->page(e.page)->isVisible());
-        EXPECT_TRUE(form->txtWF(e.slot)->isVisible());
-        typeInto(form->txtWF(e.slot), e.typed);
+        QTest::mouseClick(button(*form, e.button), Qt::LeftButton);
+        EXPECT_EQ(lbldisplay(*form)->text(), e.caption);
+        EXPECT_TRUE(page(*form, e.page)->isVisible());
+        EXPECT_TRUE(txtWF(*form, e.slot)->isVisible());
+        typeInto(txtWF(*form, e.slot), e.typed);
     }
-    EXPECT_EQ(form->txtWF(94)->text(), "1234") << "the 1st Floor boxes take 4 characters";
-    EXPECT_EQ(form->txtWF(30)->text(), "-250");
+    EXPECT_EQ(txtWF(*form, 94)->text(), "1234") << "the 1st Floor boxes take 4 characters";
+    EXPECT_EQ(txtWF(*form, 30)->text(), "-250");
 
-    QTest::mouseClick(form->button("cmdStore"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdStore"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(adjustments.Loaded);
     auto bytes = scratch.bytes("qvdata04.dat");
@@ -122,10 +132,10 @@ TEST_F(FrmWaste, RestoreZerosThenCancelLeavesTheFile)
     scratch.write("qvdata04.dat", file);
     auto form = openForm();
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->txtWF(1)->text(), "-5");
-    QTest::mouseClick(form->button("cmdrestore"), Qt::LeftButton);
-    EXPECT_EQ(form->txtWF(1)->text(), "0");
-    QTest::mouseClick(form->button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(txtWF(*form, 1)->text(), "-5");
+    QTest::mouseClick(button(*form, "cmdrestore"), Qt::LeftButton);
+    EXPECT_EQ(txtWF(*form, 1)->text(), "0");
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(scratch.bytes("qvdata04.dat"), file);
     EXPECT_FALSE(adjustments.Loaded);
@@ -137,8 +147,8 @@ TEST_F(FrmWaste, EscInABoxPressesCancel)
     scratch.write("qvdata04.dat", file);
     auto form = openForm();
     ASSERT_TRUE(form);
-    typeInto(form->txtWF(1), "33");
-    QTest::keyClick(form->txtWF(1), Qt::Key_Escape);
+    typeInto(txtWF(*form, 1), "33");
+    QTest::keyClick(txtWF(*form, 1), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(adjustments.Loaded) << "the edits are dropped";
     EXPECT_EQ(adjustments.txtWF[1], "0");
@@ -153,8 +163,8 @@ TEST_F(FrmWaste, OpensOnTheValuesAMaterialsListLeftLoaded)
     scratch.write("qvdata04.dat", {9, 0});
     auto form = openForm();
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->txtWF(0)->text(), "7") << "the load step does not run again";
-    EXPECT_EQ(form->lbldisplay()->text(), "1st Floor");
+    EXPECT_EQ(txtWF(*form, 0)->text(), "7") << "the load step does not run again";
+    EXPECT_EQ(lbldisplay(*form)->text(), "1st Floor");
 }
 
 // The program's table, left loaded by a materials list, takes no keystroke: only a store
@@ -165,20 +175,20 @@ TEST_F(FrmWaste, TheProgramsTableChangesOnlyByStoreOrCancel)
     ASSERT_TRUE(ensureAdjustmentsLoaded(scratch.folder(), adjustments));
     auto form = openForm();
     ASSERT_TRUE(form);
-    typeInto(form->txtWF(1), "33");
-    QTest::mouseClick(form->button("cmdrestore"), Qt::LeftButton);
-    typeInto(form->txtWF(2), "-4");
+    typeInto(txtWF(*form, 1), "33");
+    QTest::mouseClick(button(*form, "cmdrestore"), Qt::LeftButton);
+    typeInto(txtWF(*form, 2), "-4");
     EXPECT_EQ(adjustments.txtWF[0], "7");
     EXPECT_EQ(adjustments.txtWF[2], "0");
 
     scratch.folder().faults = test::failNth(FileOp::Rename, "qvdata04.tmp", 1);
-    QTest::mouseClick(form->button("cmdStore"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdStore"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(adjustments.Loaded) << "a failed store";
     EXPECT_EQ(adjustments.txtWF[0], "7");
     EXPECT_EQ(adjustments.txtWF[2], "0");
 
-    QTest::mouseClick(form->button("cmdStore"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdStore"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(adjustments.Loaded) << "stored: the next use reads the new file";
     ASSERT_TRUE(ensureAdjustmentsLoaded(scratch.folder(), adjustments));
@@ -190,13 +200,13 @@ TEST_F(FrmWaste, FailedStoreSaysSoAndStaysOpen)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
-    typeInto(form->txtWF(5), "10");
+    typeInto(txtWF(*form, 5), "10");
     scratch.folder().faults = test::failNth(FileOp::Rename, "qvdata04.tmp", 1);
-    QTest::mouseClick(form->button("cmdStore"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "cmdStore"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].rfind("0 The formula adjustments were not stored: Unable to rename", 0), 0u) << asked[0];
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->txtWF(5)->text(), "10");
+    EXPECT_EQ(txtWF(*form, 5)->text(), "10");
     EXPECT_TRUE(scratch.bytes("qvdata04.dat").empty());
 }
 

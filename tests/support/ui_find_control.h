@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace qv::test {
@@ -19,6 +20,14 @@ Widget* findControl(const QWidget& form, std::string_view name)
     if (!control)
         ADD_FAILURE() << "no control " << name << " of that kind on " << form.objectName().toStdString();
     return control;
+}
+
+// An element of a control array: findControl<QLineEdit>(form, "txtprices", 2) is "txtprices(2)".
+template <class Widget>
+Widget* findControl(const QWidget& form, std::string_view name, int index)
+{
+    const std::string indexed = std::string(name) + "(" + std::to_string(index) + ")";
+    return findControl<Widget>(form, indexed);
 }
 
 }  // namespace qv::test
