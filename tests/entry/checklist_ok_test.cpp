@@ -1,5 +1,7 @@
 #include "entry/checklist_ok.h"
 
+#include "entry/plan_header_boxes.h"
+#include "entry/plan_type_boxes.h"
 #include "support/entry_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -383,6 +385,35 @@ TEST(ChecklistOkFlow, RefusedScreensEndTheFlowAsCancel)
     EXPECT_EQ(files.SkipEstimateSave, -1);
     EXPECT_TRUE(allClosed(files));
     EXPECT_EQ(std::count(flow.trace.begin(), flow.trace.end(), "screens"), 0);
+}
+
+// From CHANGE PLAN TYPE a delete returns to browsing first, so the next estimate's stored
+// 8 + 32 is shown as it stands (no detached-garage rule turning it into 33); a change of the
+// plan type and a Save then store 40.
+TEST(ChecklistOkFlow, AfterADeleteFromPlanTypeChangeTheNextPlanTypeStoresAsShown)
+{
+    EstimateRecord next = test::datedEstimate(12, "B-10");
+    next.CheckFlags = PlanTypeFlags::Crawl2Story | PlanTypeFlags::DetachedGarage;
+    EntryFiles files({test::datedEstimate(5, "A-100"), next});
+    CheckBoxGroup boxes = makePlanTypeBoxes();
+    files.context.headerShown = [&](const EstimateHeader& header) {
+        boxes.setFrameEnabled(files.checklist.frachklistEnabled);
+        showHeaderPlanBoxes(boxes, header);
+    };
+    storedEstimate(files);
+    changePlanType(files.checklist);
+    files.messages.answers = {'6'};
+    ASSERT_EQ(deleteShownEstimate(files.context), ChecklistEnd::Stays);
+    EXPECT_EQ(CheckFlagsOf(boxes), 40);
+    changePlanType(files.checklist);
+    boxes.setFrameEnabled(true);
+    ScriptedFlow flow(files);
+    flow.steps.foundationChecked = [&] { return foundationChecked(boxes); };
+    flow.steps.checkFlagsFromBoxes = [&] { return CheckFlagsOf(boxes); };
+    flow.screenExits = {flow.saveInPlace()};
+    EXPECT_EQ(flow.ok(), OkEnd::FlowEnded);
+    EXPECT_EQ(decodeEstimateRecord(files.data()).CheckFlags, 40);
+    EXPECT_EQ(test::estimateKeys(files.index()), std::vector<std::string>{key(12, "B-10")});
 }
 
 }  // namespace
