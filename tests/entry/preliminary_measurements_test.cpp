@@ -155,6 +155,15 @@ TEST(PreliminaryMeasurements, ResultsOfWholePlans)
           "tag 36 = 0", "box 51 = 0"},
          0,
          25},
+        // In double the roof area stays just below a whole number: 2925.36 x sqrt(145 / 144)
+        // + 0.5 = 2935.99993 (single precision would reach 2936).
+        {"a roof area just below a whole number",
+         CrawlSpace,
+         {{0, "2868"}, {4, "1"}, {5, "0"}, {6, "0"}, {7, "0"}},
+         {"0"},
+         {"list 33 = 0", "box 46 = 0", "box 47 = 2935", "box 25 = 2868", "box 34 = 0", "box 36 = 0",
+          "tag 36 = 0", "box 51 = 0"},
+         0},
         {"a roof area past 32767",
          CrawlSpace,
          {{0, "30000"}, {4, "12"}, {5, "0"}, {6, "0"}, {7, "12"}},

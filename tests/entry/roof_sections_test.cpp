@@ -20,6 +20,9 @@ TEST(ParseFeetInches, FeetAndInchesDecimalFeetAndWholeFeet)
         {"-6", -66},     {"-", 0},         {"0-11", 11},     {"12.5", 150},   {".5", 6},        {"12.", 144},
         {"12.625", 152}, {"12.375", 148},  {"12", 144},      {"", 0},         {"150", 1800},    {"  12-6  ", 150},
         {"2730-7", 32767}, {"2730.6", 32767}, {"2730", 32760}, {"1-0000000000012", 12},
+        // Held in single precision before the rounding: 13.4999999988 and 13.4999999 become 13.5,
+        // and the half goes to 14 (in double they would round to 13).
+        {"1.1249999999", 14}, {"0-13.4999999", 14},
     };
     for (const LengthCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -74,6 +77,20 @@ TEST(RoofSectionArea, FortyFeetByAFourteenFootRunAtSixTwelve)
     sections[1].RoofType = 0;
     sections[2].RoofType = 9;
     EXPECT_EQ(RoofTotalArea(sections), 1256.0f);
+}
+
+TEST(RoofSectionArea, IntermediatesAndTotalInSinglePrecision)
+{
+    // 797 by 106 inches at 3/12 lies on a whole number: r, h, h^2 + r^2 and q in single
+    // precision give 606.99996; all in double it would be 607.0000004.
+    EXPECT_EQ(RoofSectionArea(RoofSection{1, 0, 0, 1, 797, 106, 0}, 0), 606);
+
+    // 34 sections of 579 by 12 inches at 6/12 (48.25 x 1.1222 each): the single-precision sum
+    // reaches 1841.0004, where a double sum would stay at 1840.9998.
+    std::array<RoofSection, RoofSectionCount> sections{};
+    for (std::size_t i = 0; i < 34; ++i)
+        sections[i] = RoofSection{1, 0, 3, 1, 579, 12, 0};
+    EXPECT_EQ(RoofTotalArea(sections), 1841.0f);
 }
 
 TEST(RoofKeys, LengthAndJoistBoxesPassTheirCharacters)

@@ -311,6 +311,26 @@ TEST(RoofTakeoffSections, NextAtTheLastAndPrevAtTheFirstStoreAndStay)
     EXPECT_EQ(t.element(3), (Bytes10{1, 0, 3, 1, 192, 0, 144, 0, 0, 0}));
 }
 
+TEST(RoofTakeoffSections, PrevStoresTheSectionLeftAndStepsBack)
+{
+    Takeoff t(withSections({forty(1), forty(2), forty(4, 0, 6, 2)}));
+    t->joistDone();
+    t->next();
+    t->next();
+    EXPECT_EQ(t.view().lblsection, "3 of 3");
+    EXPECT_EQ(buttons(t.view()), (Buttons{true, false, true}));
+    t.type("10-6", "20.5");
+    t->prev();
+    EXPECT_EQ(t.element(3), (Bytes10{4, 0, 6, 2, 246, 0, 126, 0, 0, 0})) << "stored before the move";
+    EXPECT_EQ(t.view().lblsection, "2 of 3");
+    EXPECT_EQ(buttons(t.view()), (Buttons{true, true, true}));
+    EXPECT_EQ(t.view().drawing, 2);
+    EXPECT_EQ(t.view().lblsqft, "628 SF of 1526 SF");
+    t->prev();
+    EXPECT_EQ(t.view().lblsection, "1 of 3");
+    EXPECT_EQ(buttons(t.view()), (Buttons{true, true, false}));
+}
+
 TEST(RoofTakeoffSections, APitchPickStoresAShownSectionDoesNot)
 {
     Takeoff t(withSections({forty(1, 0, 3, 1), forty(2, 1, 5, 3)}));
