@@ -323,6 +323,12 @@ void RoofTakeoff::next()
         view_.CurrentRoofSection = view_.RoofSectionCount;
         return;
     }
+    showSectionAt(target);
+}
+
+// NEXT and PREV end alike: the section they reach shown with its buttons, label and areas.
+void RoofTakeoff::showSectionAt(int target)
+{
     view_.CurrentRoofSection = target;
     const SectionButtons buttons = SetSectionButtons(target, view_.RoofSectionCount);
     view_.cmdNEXTEnabled = buttons.next;
@@ -345,13 +351,7 @@ void RoofTakeoff::prev()
         view_.CurrentRoofSection = view_.RoofSectionCount > 0 ? 1 : 0;
         return;
     }
-    view_.CurrentRoofSection = target;
-    const SectionButtons buttons = SetSectionButtons(target, view_.RoofSectionCount);
-    view_.cmdNEXTEnabled = buttons.next;
-    view_.cmdPREVEnabled = buttons.prev;
-    ShowRoofSection(target);
-    showSectionLabel();
-    ShowRoofAreas();
+    showSectionAt(target);
 }
 
 void RoofTakeoff::remove()

@@ -85,6 +85,7 @@ private:
     void ShowRoofSection(int i);
     void ShowRoofAreas();
     void showSectionLabel();
+    void showSectionAt(int target);
     float totalArea() const;
     void notice(const std::string& text);
     bool ask(const std::string& messageText);
