@@ -177,6 +177,11 @@ frmPrtSel::frmPrtSel(PrintDriverState& state, FormServices services, std::functi
     for (QWidget* frame : {static_cast<QWidget*>(FraPrintSelect_), static_cast<QWidget*>(fraCustRange_),
                            static_cast<QWidget*>(fraPlanType_), static_cast<QWidget*>(fraWorkSheet_)})
         ui::setBackColour(frame, back);
+    // The design text colours: dark blue but for the last range box.
+    for (QWidget* control : {static_cast<QWidget*>(Label1_), static_cast<QWidget*>(Label2_),
+                             static_cast<QWidget*>(txtCustFrom_), static_cast<QWidget*>(txtPrintCopies_)})
+        ui::setForeColour(control, DesignOptionColour);
+    ui::setForeColour(txtCustTo_, 0x000000);
     for (QLineEdit* box : {txtCustFrom_, txtCustTo_, txtPrintCopies_}) {
         ui::setBackColour(box, services_.colours.ColorScheme[1]);
         static_cast<ui::NumericBox*>(box)->setKeyRule(PrintDialogDigitKey);

@@ -65,6 +65,10 @@ TEST(frmPrtSel, LoadAndPrepareSetCaptionStatusAndPresets)
     EXPECT_FALSE(dialog.form->txtCustFrom()->isEnabled());
     EXPECT_EQ(dialog.form->cancelButton(), dialog.form->cmdPrintCancel());
     EXPECT_EQ(dialog.form->defaultButton(), nullptr);
+    const auto textOf = [](const QWidget* box) { return ui::bbggrrOf(box->palette().color(QPalette::Text)); };
+    EXPECT_EQ(textOf(dialog.form->txtCustFrom()), 0x800001u);
+    EXPECT_EQ(textOf(dialog.form->txtPrintCopies()), 0x800001u);
+    EXPECT_EQ(textOf(dialog.form->txtCustTo()), 0x000000u);
 }
 
 TEST(frmPrtSel, SectionBoxesGiveTheMask)
