@@ -44,9 +44,12 @@ std::string MoneyText(double value)
 {
     // formatPrice's cents: 15 significant digits, a half cent away from zero.
     std::string plain = formatPrice(value);
-    const bool negative = plain.starts_with('-');
+    bool negative = plain.starts_with('-');
     if (negative)
         plain.erase(0, 1);
+    // A negative figure below 0.0001 comes back in printf's "-0.00": no sign on no cents.
+    if (plain.find_first_not_of("0.") == std::string::npos)
+        negative = false;
     const std::size_t point = plain.find('.');
     if (point == std::string::npos)
         return (negative ? "-" : "") + plain;  // not a finite figure: as printf writes it

@@ -6,12 +6,14 @@
 #include "ui/colours.h"
 #include "ui/focus_helpers.h"
 #include "ui/leave_check.h"
+#include "ui/mouse_events.h"
 #include "ui/numeric_box.h"
 #include "ui/program_change.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -20,6 +22,29 @@ namespace qv {
 namespace {
 
 using K = ui::ControlKind;
+
+// A move of the pointer over the frame itself: a move a member under the pointer passed on
+// to its frame is the member's.
+class FrameMoveFilter : public QObject {
+public:
+    FrameMoveFilter(QGroupBox* frame, std::function<void()> handler) : QObject(frame), handler_(std::move(handler))
+    {
+        frame->setMouseTracking(true);
+        frame->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseMove)
+            return false;
+        auto* frame = static_cast<QWidget*>(watched);
+        if (frame->isEnabled() && !frame->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            handler_();
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
 
 constexpr ui::FontSpec FormFont{"MS Sans Serif", 8.25, true};
 constexpr ui::FontSpec BoxFont{"Arial", 9.75, true};
@@ -152,6 +177,11 @@ frmPrtSel::frmPrtSel(PrintDriverState& state, FormServices services, std::functi
     for (QWidget* frame : {static_cast<QWidget*>(FraPrintSelect_), static_cast<QWidget*>(fraCustRange_),
                            static_cast<QWidget*>(fraPlanType_), static_cast<QWidget*>(fraWorkSheet_)})
         ui::setBackColour(frame, back);
+    // The design text colours: dark blue but for the last range box.
+    for (QWidget* control : {static_cast<QWidget*>(Label1_), static_cast<QWidget*>(Label2_),
+                             static_cast<QWidget*>(txtCustFrom_), static_cast<QWidget*>(txtPrintCopies_)})
+        ui::setForeColour(control, DesignOptionColour);
+    ui::setForeColour(txtCustTo_, 0x000000);
     for (QLineEdit* box : {txtCustFrom_, txtCustTo_, txtPrintCopies_}) {
         ui::setBackColour(box, services_.colours.ColorScheme[1]);
         static_cast<ui::NumericBox*>(box)->setKeyRule(PrintDialogDigitKey);
@@ -173,6 +203,28 @@ frmPrtSel::frmPrtSel(PrintDriverState& state, FormServices services, std::functi
     }
     optWorkSheet(2)->setChecked(true);
     optCustAll_->setChecked(true);
+    for (int i = 0; i < 3; ++i)
+        ui::onMouseMove(optWorkSheet(i), [this, i] {
+            optionColours_.overWorkSheet(i);
+            showOptionColours();
+        });
+    ui::onMouseMove(optCustAll_, [this] {
+        optionColours_.overCustOption(false);
+        showOptionColours();
+    });
+    ui::onMouseMove(optCustSel_, [this] {
+        optionColours_.overCustOption(true);
+        showOptionColours();
+    });
+    new FrameMoveFilter(fraWorkSheet_, [this] {
+        optionColours_.overWorkSheetFrame();
+        showOptionColours();
+    });
+    new FrameMoveFilter(fraCustRange_, [this] {
+        optionColours_.overCustRangeFrame();
+        showOptionColours();
+    });
+    showOptionColours();
     for (QRadioButton* option : {optCustAll_, optCustSel_})
         openCalculatorOnCalcKey(option, services_);
     ui::onUserChange(optCustAll_, this, [this](bool) { optCust_Click(false); });
@@ -195,6 +247,14 @@ frmPrtSel::frmPrtSel(PrintDriverState& state, FormServices services, std::functi
     leaveChecks->onLeave(txtCustFrom_, [this](QWidget*) { return txtCustFrom_LostFocus(); });
     leaveChecks->onLeave(txtCustTo_, [this](QWidget*) { return txtCustTo_LostFocus(); });
     leaveChecks->exempt(cmdPrintCancel_);
+}
+
+// The grouped boxes tell their groups, members of this form, when they lose the focus: they
+// go first, while the groups are still there (a dialog destroyed with a box focused).
+frmPrtSel::~frmPrtSel()
+{
+    delete FraPrintSelect_;
+    delete fraPlanType_;
 }
 
 void frmPrtSel::formLoad()
@@ -251,6 +311,14 @@ PrintDialogAnswer frmPrtSel::answer() const
 }
 
 QString frmPrtSel::printTag() const { return ui::tag(cmdPrintCancel_); }
+
+void frmPrtSel::showOptionColours()
+{
+    for (int i = 0; i < 3; ++i)
+        ui::setForeColour(optWorkSheet(i), optionColours_.optWorkSheet[static_cast<std::size_t>(i)]);
+    ui::setForeColour(optCustAll_, optionColours_.optCustAll);
+    ui::setForeColour(optCustSel_, optionColours_.optCustSel);
+}
 
 void frmPrtSel::tell(std::string_view text)
 {

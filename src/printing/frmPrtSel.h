@@ -34,6 +34,7 @@ public:
     // Print stores into state; selectPrinter opens the main menu's printer dialog.
     frmPrtSel(PrintDriverState& state, FormServices services, std::function<void()> selectPrinter,
               QWidget* parent = nullptr);
+    ~frmPrtSel() override;
 
     // The driver's set-up for a kind: the frames it shows, the range presets, the section
     // boxes' presets for an estimate, the caption "Print", one copy, Cancel as cancel button.
@@ -68,6 +69,8 @@ private:
     ui::LeaveOutcome txtCustFrom_LostFocus();
     ui::LeaveOutcome txtCustTo_LostFocus();
     void tell(std::string_view text);
+    // The option buttons shown in their pointer colours.
+    void showOptionColours();
     bool refuse(const RangeVerdict& verdict, QLineEdit* box);
 
     PrintDriverState& state_;
@@ -82,6 +85,7 @@ private:
     CheckBoxGroup planBoxes_ = makeWorksheetPlanBoxes();
     CheckBoxGroupBinding* planBinding_ = nullptr;
     std::array<QRadioButton*, 3> optWorkSheet_{};
+    OptionPointerColours optionColours_;
     QRadioButton* optCustAll_ = nullptr;
     QRadioButton* optCustSel_ = nullptr;
     QLabel* Label1_ = nullptr;

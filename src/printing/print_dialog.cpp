@@ -65,4 +65,40 @@ StoredRange RangeToStore(bool rangeShown, bool allChosen, std::string_view fromT
     return range;
 }
 
+void OptionPointerColours::overWorkSheet(int k)
+{
+    for (int j = 0; j < static_cast<int>(optWorkSheet.size()); ++j) {
+        Colour& colour = optWorkSheet[static_cast<std::size_t>(j)];
+        if (j == k) {
+            if (colour == IdleBoxColour)
+                colour = HoveredBoxColour;
+        } else if (colour != IdleBoxColour) {
+            colour = IdleBoxColour;
+        }
+    }
+}
+
+void OptionPointerColours::overCustOption(bool selectedOption)
+{
+    Colour& over = selectedOption ? optCustSel : optCustAll;
+    if (over == HoveredBoxColour)
+        return;
+    over = HoveredBoxColour;
+    (selectedOption ? optCustAll : optCustSel) = IdleBoxColour;
+}
+
+void OptionPointerColours::overWorkSheetFrame()
+{
+    for (Colour& colour : optWorkSheet)
+        if (colour != IdleBoxColour)
+            colour = IdleBoxColour;
+}
+
+void OptionPointerColours::overCustRangeFrame()
+{
+    for (Colour* colour : {&optCustAll, &optCustSel})
+        if (*colour == HoveredBoxColour)
+            *colour = IdleBoxColour;
+}
+
 }  // namespace qv

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "base/key_filter.h"
+#include "entry/check_box_group.h"
 #include "printing/print_driver.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,5 +45,25 @@ struct StoredRange {
     std::int16_t to = 0;
 };
 StoredRange RangeToStore(bool rangeShown, bool allChosen, std::string_view fromText, std::string_view toText);
+
+// The option buttons' text colours under the pointer (the check boxes keep theirs in their
+// groups). They start at the design colour, which is not the idle one: a member is lit only
+// after the pointer has crossed its frame or a sibling. No option takes the focus.
+inline constexpr Colour DesignOptionColour = 0x800001;
+
+struct OptionPointerColours {
+    std::array<Colour, 3> optWorkSheet{DesignOptionColour, DesignOptionColour, DesignOptionColour};
+    Colour optCustAll = DesignOptionColour;
+    Colour optCustSel = DesignOptionColour;
+
+    // Over optWorkSheet(k): k lit when idle, every other member not idle made idle.
+    void overWorkSheet(int k);
+    // Over optCustAll (or optCustSel): lit when not lit yet, the other one idle.
+    void overCustOption(bool selectedOption);
+    // On fraWorkSheet itself: every member not idle made idle.
+    void overWorkSheetFrame();
+    // On fraCustRange itself: a lit option made idle; the design colour stays.
+    void overCustRangeFrame();
+};
 
 }  // namespace qv

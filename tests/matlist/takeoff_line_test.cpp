@@ -80,6 +80,7 @@ TEST(MoneyMasks, GroupedTwoDecimals)
         {"millions", 1234567.89, "1,234,567.89"},
         {"negative", -3, "-3.00"},
         {"negative below a cent prints no sign", -0.001, "0.00"},
+        {"negative too small for plain digits prints no sign either", -0.00001, "0.00"},
         {"single-precision price", static_cast<double>(9.85f), "9.85"},
         {"half a cent away from zero in the millions", 1729751.625, "1,729,751.63"},
         {"negative half a cent away from zero", -0.625, "-0.63"},

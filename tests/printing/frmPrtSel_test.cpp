@@ -2,6 +2,7 @@
 #include "printing/frmPrtSel.h"
 
 #include "support/ui_form_driver.h"
+#include "ui/colours.h"
 #include "ui/control_table.h"
 #include "ui/numeric_box.h"
 
@@ -64,6 +65,10 @@ TEST(frmPrtSel, LoadAndPrepareSetCaptionStatusAndPresets)
     EXPECT_FALSE(dialog.form->txtCustFrom()->isEnabled());
     EXPECT_EQ(dialog.form->cancelButton(), dialog.form->cmdPrintCancel());
     EXPECT_EQ(dialog.form->defaultButton(), nullptr);
+    const auto textOf = [](const QWidget* box) { return ui::bbggrrOf(box->palette().color(QPalette::Text)); };
+    EXPECT_EQ(textOf(dialog.form->txtCustFrom()), 0x800001u);
+    EXPECT_EQ(textOf(dialog.form->txtPrintCopies()), 0x800001u);
+    EXPECT_EQ(textOf(dialog.form->txtCustTo()), 0x000000u);
 }
 
 TEST(frmPrtSel, SectionBoxesGiveTheMask)
@@ -315,6 +320,72 @@ TEST(frmPrtSel, AnotherKindShowsOnlyCopiesAndButtons)
     dialog.print();
     EXPECT_TRUE(dialog.printed());
     EXPECT_EQ(WorksheetChoice(PrintKind::Other, dialog.form->answer()), 0);
+}
+
+Colour textColour(const QWidget* control) { return ui::bbggrrOf(control->palette().color(QPalette::ButtonText)); }
+
+// Two moves, as the pointer comes in: the first may only enter the control.
+void moveOver(QWidget* control, QPoint at = QPoint(5, 5))
+{
+    QTest::mouseMove(control, at);
+    QTest::mouseMove(control, at + QPoint(2, 2));
+}
+// A point of the frame clear of its members: right of them, below the frame's top.
+void moveOntoFrame(QWidget* frame) { moveOver(frame, QPoint(frame->width() - 8, 6)); }
+
+TEST(frmPrtSel, OptionButtonsShowThePointer)
+{
+    constexpr Colour Idle = IdleBoxColour, Lit = HoveredBoxColour;
+    {
+        Dialog dialog(PrintKind::Worksheet);
+        QRadioButton* measurements = dialog.form->optWorkSheet(1);
+        EXPECT_EQ(textColour(measurements), DesignOptionColour);
+        moveOver(measurements);
+        EXPECT_EQ(textColour(measurements), DesignOptionColour);  // not lit before the frame is crossed
+        moveOntoFrame(dialog.form->fraWorkSheet());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(textColour(dialog.form->optWorkSheet(i)), Idle) << i;
+        dialog.form->chkPlanDesc(0)->setFocus();
+        moveOver(measurements);
+        EXPECT_EQ(textColour(measurements), Lit);
+        EXPECT_TRUE(dialog.form->chkPlanDesc(0)->hasFocus());  // no option takes the focus
+        moveOver(dialog.form->optWorkSheet(2));
+        EXPECT_EQ(textColour(measurements), Idle);
+        EXPECT_EQ(textColour(dialog.form->optWorkSheet(2)), Lit);
+        EXPECT_FALSE(dialog.form->optWorkSheet(1)->isChecked());
+    }
+    {
+        Dialog dialog(PrintKind::CustomerList);
+        QRadioButton* all = dialog.form->optCustAll();
+        QRadioButton* selected = dialog.form->optCustSel();
+        moveOntoFrame(dialog.form->fraCustRange());
+        EXPECT_EQ(textColour(all), DesignOptionColour);  // the frame dims only a lit option
+        moveOver(selected);
+        EXPECT_EQ(textColour(selected), Lit);
+        EXPECT_EQ(textColour(all), Idle);
+        moveOver(all);
+        EXPECT_EQ(textColour(all), Lit);
+        EXPECT_EQ(textColour(selected), Idle);
+        moveOntoFrame(dialog.form->fraCustRange());
+        EXPECT_EQ(textColour(all), Idle);
+        EXPECT_TRUE(all->isChecked());
+        EXPECT_FALSE(dialog.form->txtCustFrom()->isEnabled());
+    }
+}
+
+TEST(frmPrtSel, DestroyedWhileShownWithABoxFocused)
+{
+    // The focus leaves the box as the dialog goes; its group must still be there to hear it
+    // (memory checkers catch the use after free this once was).
+    for (PrintKind kind : {PrintKind::Worksheet, PrintKind::Estimate}) {
+        auto dialog = std::make_unique<Dialog>(kind);
+        QCheckBox* box = kind == PrintKind::Worksheet ? dialog->form->chkPlanDesc(2) : dialog->form->chkPrtSel(3);
+        box->setFocus();
+        ASSERT_TRUE(test::eventually([&] { return box->hasFocus(); }));
+        dialog.reset();
+        auto next = std::make_unique<Dialog>(kind);
+        EXPECT_TRUE(next->form->isVisible());
+    }
 }
 
 }  // namespace

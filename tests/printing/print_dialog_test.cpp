@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qv::test {
 namespace {
 
@@ -57,6 +59,38 @@ TEST(PrintDialogRules, TheRangePrintStores)
         const StoredRange range = RangeToStore(c.shown, c.all, c.from, c.to);
         EXPECT_EQ(range.from, c.expectedFrom);
         EXPECT_EQ(range.to, c.expectedTo);
+    }
+}
+
+TEST(PrintDialogRules, OptionPointerColours)
+{
+    constexpr Colour D = DesignOptionColour, I = IdleBoxColour, H = HoveredBoxColour;
+    using Types = std::array<Colour, 3>;
+    struct Step { const char* name; std::function<void(OptionPointerColours&)> move; Types types; Colour all; Colour sel; };
+    // One pointer path, each step on the colours the one before left.
+    const Step path[] = {
+        {"a type reached first stays unlit: the design colour is not idle",
+         [](OptionPointerColours& c) { c.overWorkSheet(1); }, {I, D, I}, D, D},
+        {"nor does the next move over it", [](OptionPointerColours& c) { c.overWorkSheet(1); }, {I, D, I}, D, D},
+        {"a sibling made idle by that move lights", [](OptionPointerColours& c) { c.overWorkSheet(2); }, {I, I, H}, D, D},
+        {"back on the first: lit, the sibling idle", [](OptionPointerColours& c) { c.overWorkSheet(1); }, {I, H, I},
+         D, D},
+        {"the frame: every type idle", [](OptionPointerColours& c) { c.overWorkSheetFrame(); }, {I, I, I}, D, D},
+        {"a range frame move leaves the design colour", [](OptionPointerColours& c) { c.overCustRangeFrame(); },
+         {I, I, I}, D, D},
+        {"a range option lights at once, the other idle", [](OptionPointerColours& c) { c.overCustOption(true); },
+         {I, I, I}, I, H},
+        {"the other option: it lit, this one idle", [](OptionPointerColours& c) { c.overCustOption(false); },
+         {I, I, I}, H, I},
+        {"the range frame: the lit one idle", [](OptionPointerColours& c) { c.overCustRangeFrame(); }, {I, I, I}, I, I},
+    };
+    OptionPointerColours colours;
+    for (const Step& step : path) {
+        SCOPED_TRACE(step.name);
+        step.move(colours);
+        EXPECT_EQ(colours.optWorkSheet, step.types);
+        EXPECT_EQ(colours.optCustAll, step.all);
+        EXPECT_EQ(colours.optCustSel, step.sel);
     }
 }
 
