@@ -11,6 +11,7 @@
 #include "ui/numeric_box.h"
 #include "ui/program_change.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,7 +161,9 @@ void Frmnewest::txtfootage_LostFocus(int k)
 {
     if (!measurements_ || refocusPending_)
         return;
-    const std::optional<int> refocus = measurements_->lostFocus(k);
+    // The focus is already on the control it went to.
+    const bool toOk = QApplication::focusWidget() == cmdOK_;
+    const std::optional<int> refocus = measurements_->lostFocus(k, toOk);
     showState();
     if (refocus) {
         // The control the focus went to must not reset the gable state in the meantime.

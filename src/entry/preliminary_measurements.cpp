@@ -116,7 +116,7 @@ void PreliminaryMeasurements::gotFocus(int k)
         rows_[GableRow].text.clear();
 }
 
-std::optional<int> PreliminaryMeasurements::lostFocus(int k)
+std::optional<int> PreliminaryMeasurements::lostFocus(int k, bool toOk)
 {
     std::optional<int> refocus;
     if (k == GableRow) {
@@ -141,6 +141,9 @@ std::optional<int> PreliminaryMeasurements::lostFocus(int k)
             }
         }
     }
+    if (toOk && noBoxLeft_)
+        return refocus;
+    noBoxLeft_ = false;
     refreshOk();
     return refocus;
 }

@@ -80,7 +80,10 @@ public:
     void setText(int k, std::string text);
     void gotFocus(int k);
     // Box 8 answers the row that must take the focus again (itself, while spans are asked).
-    std::optional<int> lostFocus(int k);
+    // toOk: O&K took the focus. Until a box is left for another control, that leave keeps
+    // OK enabled as it opened, so the press moving the focus there is the press of an
+    // enabled OK (empty boxes read 0).
+    std::optional<int> lostFocus(int k, bool toOk = false);
 
     // Refuses with the first enabled invalid box; otherwise writes every result, clears the
     // gable list and answers written.
@@ -97,6 +100,7 @@ private:
     int gablesLeft_ = 0;
     bool gableSpanEntry_ = false;
     bool okEnabled_ = true;
+    bool noBoxLeft_ = true;  // no box has yet lost the focus but to O&K
 };
 
 // Cancel: the checklist then abandons the new estimate; nothing is written.

@@ -132,6 +132,60 @@ TEST_F(FrmnewestTest, AltKInTheLastSpanStoresItBeforeOk)
     EXPECT_EQ(screens.box(51).text, "113") << "15 x 7.5 + 0.5: the span typed last is in";
 }
 
+// OK is enabled at open; the press that moves the focus out of box 0 must not take it away,
+// and the empty boxes read 0. Once a box was left for another box, an empty one keeps OK off.
+TEST_F(FrmnewestTest, OkPressedBeforeAnyBoxIsLeftWritesZerosAndCloses)
+{
+    const Writes zeros{"list 33 = 0", "box 46 = 0", "box 47 = 0", "box 25 = 0", "box 34 = 0",
+                       "box 36 = 0", "tag 36 = 0", "box 51 = 0"};
+    enum class Press { Click, MouseOverThenClick, AltK };
+    for (const Press press : {Press::Click, Press::MouseOverThenClick, Press::AltK}) {
+        SCOPED_TRACE(static_cast<int>(press));
+        screens = test::TestScreens{};
+        estimate.Specs.EaveFeet = 7;
+        auto form = open(PlanTypeFlags::Crawl1Story);
+        ASSERT_TRUE(form->txtfootage(0)->hasFocus());
+        ASSERT_TRUE(form->cmdOK()->isEnabled());
+        if (press == Press::AltK) {
+            QTest::keyClick(form->txtfootage(0), Qt::Key_K, Qt::AltModifier);
+        } else {
+            if (press == Press::MouseOverThenClick) {
+                QTest::mouseMove(form->cmdOK());
+                EXPECT_TRUE(test::eventually([&] { return form->cmdOK()->hasFocus(); }));
+                EXPECT_TRUE(form->cmdOK()->isEnabled());
+            }
+            QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+        }
+        EXPECT_TRUE(test::eventually([&] { return !form->isVisible(); }));
+        EXPECT_EQ(test::preliminaryEntries(screens), zeros);
+        EXPECT_EQ(estimate.Specs.EaveFeet, 0);
+        EXPECT_EQ(skipEstimateSave, 0);
+    }
+}
+
+TEST_F(FrmnewestTest, OkAtOpenRefusesAPastedNegativeAndAfterALeaveWaitsForEveryBox)
+{
+    {
+        auto form = open(PlanTypeFlags::Crawl1Story);
+        form->txtfootage(0)->setText("-2000");
+        emit form->txtfootage(0)->textEdited("-2000");
+        QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+        EXPECT_TRUE(test::eventually([&] { return form->txtfootage(0)->hasFocus(); }));
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(test::preliminaryEntries(screens), test::preliminaryEntries(test::TestScreens{}));
+        form->cmdCANCEL()->click();
+    }
+    skipEstimateSave = 0;
+    auto form = open(PlanTypeFlags::Crawl1Story);
+    type(form->txtfootage(0), "1500");
+    tab(form->txtfootage(0));
+    EXPECT_FALSE(form->cmdOK()->isEnabled());
+    QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+    QTest::keyClick(form->txtfootage(1), Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(test::preliminaryEntries(screens), test::preliminaryEntries(test::TestScreens{}));
+}
+
 TEST_F(FrmnewestTest, OkGivesTheFocusToAPastedNegativeAndWritesNothing)
 {
     auto form = open(PlanTypeFlags::Crawl1Story);

@@ -227,6 +227,19 @@ TEST(PreliminaryMeasurements, AnEmptyEnabledBoxDisablesOkAfterALeave)
     EXPECT_TRUE(form.okEnabled());
 }
 
+TEST(PreliminaryMeasurements, ALeaveToOkKeepsItEnabledOnlyUntilABoxIsLeftElsewhere)
+{
+    PreliminaryMeasurements form(CrawlSpace);
+    form.setText(0, "1500");
+    EXPECT_EQ(form.lostFocus(0, true), std::nullopt);
+    EXPECT_TRUE(form.okEnabled()) << "the press that left box 0 found OK enabled";
+    form.gotFocus(0);
+    form.lostFocus(0);
+    EXPECT_FALSE(form.okEnabled()) << "box 0 was left for a box; rows 4 to 8 are empty";
+    form.lostFocus(0, true);
+    EXPECT_FALSE(form.okEnabled());
+}
+
 TEST(PreliminaryMeasurements, CancelWritesNothing)
 {
     int skipEstimateSave = 0;
