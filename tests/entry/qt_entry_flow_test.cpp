@@ -21,6 +21,7 @@
 #include "support/screens_fixtures.h"
 #include "support/ui_find_control.h"
 #include "support/ui_form_driver.h"
+#include "ui/colours.h"
 #include "ui/numeric_box.h"
 
 #include <QCheckBox>
@@ -680,6 +681,110 @@ TEST(EntryFlows, AFailedSaveOfAStoredEstimateKeepsTheScreensAndBothFiles)
         EXPECT_NE(shown.data(), data);
         EXPECT_TRUE(shown.allClosed());
     }
+}
+
+// The screens' commands on the form, in Edit Existing: the roof button lights the frame of
+// the button whose place it takes; Print names the first incomplete screen and stays; Esc on
+// a pick list with nothing chosen does nothing, with an entry chosen it exits; No Save then
+// leaves both files as they were.
+TEST(EntryFlows, TheScreensCommandsOnTheForm)
+{
+    MenuOnFolder shown;
+    createNewH7(shown);
+    const ByteVector data = shown.data();
+    const ByteVector index = shown.index();
+    shown.requests.clear();
+    shown.questionAnswers = {MessageButton::No, MessageButton::No};
+    int dialogs = 0;
+    test::whenModalShown([&](QWidget* modal) {
+        frmChecklst* checklist = modalAs<frmChecklst>(modal);
+        ASSERT_NE(checklist, nullptr);
+        test::whenModalShown([&](QWidget* second) {
+            frmDisplay* screens = modalAs<frmDisplay>(second);
+            ASSERT_NE(screens, nullptr);
+            SpecScreens& model = shown.program.specScreens;
+            const auto frame = [&](const char* name) { return ui::backColour(findControl<QLabel>(*screens, name)); };
+            const auto button = [&](const char* name) { return findControl<QPushButton>(*screens, name); };
+            QPushButton* roof = button("cmdDOROOF");
+
+            ASSERT_EQ(model.CurrentScreen, 0);
+            ASSERT_TRUE(roof->isVisible());
+            roof->setFocus();
+            EXPECT_EQ(frame("lbldisp2"), 0xE0FFFFu) << "first screen: Prev's frame";
+            EXPECT_EQ(frame("lbldisp1"), 0x40u);
+            button("cmdDISP4")->setFocus();
+            EXPECT_EQ(frame("lbldisp2"), 0x40u);
+
+            // Esc on a list with nothing chosen: no question, no dialog, the screens stay.
+            int list = -1;
+            for (int n = 0; n < PickListCount && list < 0; ++n)
+                if (model.list(n).visible && model.list(n).enabled && model.list(n).selection >= 0)
+                    list = n;
+            ASSERT_GE(list, 0);
+            const int chosen = model.list(list).selection;
+            model.setSelection(list, -1);
+            QWidget* combo = screens->lineControl({SpecControl::PickList, list});
+            combo->setFocus();
+            const auto escapeAsked = [&] {
+                const std::size_t before = shown.requests.size();
+                const int dialogsBefore = dialogs;
+                test::whenModalShown([&](QWidget* dialog) {
+                    if (qobject_cast<frmEstsave*>(dialog)) {
+                        ++dialogs;
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // Cancel: stay
+                    }
+                }, 300);
+                QTest::keyClick(combo, Qt::Key_Escape);
+                QTest::qWait(350);
+                return shown.requests.size() > before || dialogs > dialogsBefore;
+            };
+            EXPECT_FALSE(escapeAsked()) << "Esc on a list with no entry chosen";
+            EXPECT_TRUE(screens->isVisible());
+            model.setSelection(list, chosen);
+            combo->setFocus();
+            EXPECT_TRUE(escapeAsked()) << "the same Esc with an entry chosen runs Exit";
+            EXPECT_TRUE(screens->isVisible()) << "declined: the screens stay";
+            // The offscreen platform hands the activation back to no window after a dialog.
+            screens->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(screens));
+
+            while (model.CurrentScreen < model.LastScreen) {
+                const int before = model.CurrentScreen;
+                click(button("cmdDISP1"));
+                ASSERT_NE(model.CurrentScreen, before);
+            }
+            ASSERT_EQ(model.CurrentScreen, 10);
+            ASSERT_TRUE(roof->isVisible());
+            button("cmdDISP4")->setFocus();
+            EXPECT_EQ(frame("lbldisp1"), 0x40u);
+            roof->setFocus();
+            EXPECT_EQ(frame("lbldisp1"), 0xE0FFFFu) << "last screen: Next's frame";
+            EXPECT_EQ(frame("lbldisp2"), 0x40u);
+
+            while (model.CurrentScreen > 2)
+                click(button("cmdDISP2"));
+            for (int n = 0; n < NumericBoxCount; ++n)
+                if (model.box(n).visible && model.box(n).enabled)
+                    model.setBoxText(n, "");
+            shown.requests.clear();
+            click(button("cmdDISP3"));
+            EXPECT_EQ(shown.requests, Messages{"0 Screen 3 Needs Additional Input|Quorvant Help Notice"});
+            EXPECT_EQ(model.CurrentScreen, 2) << "the screen shown does not change";
+            EXPECT_EQ(QApplication::activeModalWidget(), screens) << "nothing printed";
+
+            test::whenModalShown([](QWidget* dialog) {
+                ASSERT_NE(modalAs<frmEstsave>(dialog), nullptr);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            });
+            click(button("cmdDISP4"));
+        });
+        click(findControl<QPushButton>(*checklist, "cmdOk"));
+    });
+    shown.runEstimateFlow(1);
+    EXPECT_EQ(shown.data(), data) << "No Save stores nothing";
+    EXPECT_EQ(shown.index(), index);
+    EXPECT_TRUE(shown.allClosed());
 }
 
 TEST(EntryFlows, EditExistingWhoseFilesCannotBeOpenedShowsNoForm)
