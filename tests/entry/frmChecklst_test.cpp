@@ -173,6 +173,18 @@ TEST(frmChecklst, SecondShowingOverTheSameState)
     EXPECT_FALSE(findControl<QCheckBox>(second, "chkCrawl10")->isEnabled());
     EXPECT_TRUE(findControl<QCheckBox>(second, "chkSlab10")->isChecked() ==
                 on.control<QCheckBox>("chkSlab10")->isChecked());
+    // Only plan number and date take input there.
+    auto* name = findControl<QLineEdit>(second, "txtCustName");
+    QTest::mouseClick(name, Qt::LeftButton);
+    auto* number = findControl<QLineEdit>(second, "txtcustnum");
+    EXPECT_TRUE(test::eventually([&] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus != name && focus != number;
+    })) << "name and number closed";
+    auto* plan = findControl<QLineEdit>(second, "txtPlanNbr");
+    QTest::mouseClick(plan, Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::focusWidget(), plan);
     EXPECT_EQ(on.files.estimates.EstIxPos, 25) << "the second showing reads nothing";
     second.unload();
 }

@@ -791,6 +791,8 @@ TEST(EntryFlows, EditExistingWhoseFilesCannotBeOpenedShowsNoForm)
 {
     MenuOnFolder shown;
     createNewH7(shown);
+    const ByteVector data = shown.data();
+    const ByteVector index = shown.index();
     shown.requests.clear();
     shown.program.folder->faults = test::failNth(FileOp::Open, "estimate.dbr", 1);
     auto formShown = std::make_shared<bool>(false);
@@ -809,6 +811,8 @@ TEST(EntryFlows, EditExistingWhoseFilesCannotBeOpenedShowsNoForm)
     EXPECT_FALSE(*formShown);
     EXPECT_EQ(shown.requests, Messages{"0 Unable to open estimate.dbr (injected failure)|Quorvant Help Notice"});
     EXPECT_TRUE(shown.allClosed());
+    EXPECT_EQ(shown.data(), data);
+    EXPECT_EQ(shown.index(), index);
 }
 
 }  // namespace
