@@ -466,8 +466,9 @@ std::size_t fieldOffset(std::int16_t EstimateSpecs::*member)
     return 0;
 }
 
-// Create New of plan H-7 for JONES HOMES on a one-story slab, every screen filled, saved.
-std::vector<int> createNewH7(MenuOnFolder& shown)
+// Create New of plan H-7 for JONES HOMES on a one-story slab, every screen filled, saved;
+// beforeSave runs with the save dialog up.
+std::vector<int> createNewH7(MenuOnFolder& shown, std::function<void()> beforeSave = {})
 {
     std::vector<int> filled;
     test::whenModalShown([&](QWidget* modal) {
@@ -493,6 +494,8 @@ std::vector<int> createNewH7(MenuOnFolder& shown)
                     frmEstsave* dialog = modalAs<frmEstsave>(fourth);
                     ASSERT_NE(dialog, nullptr);
                     EXPECT_FALSE(findControl<QWidget>(*dialog, "pctSaveOpt(1)")->isEnabled());
+                    if (beforeSave)
+                        beforeSave();
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 });
                 click(findControl<QPushButton>(*screens, "cmdDISP4"));
@@ -640,6 +643,52 @@ TEST(EntryFlows, SaveAsNewFromTheMainMenu)
         EXPECT_TRUE(shown.allClosed());
         EXPECT_EQ(shown.program.shell.SkipEstimateSave, 0);
         EXPECT_EQ(shown.program.checklist.NestedChecklist, 0);
+    }
+}
+
+// A failed first write at a new estimate's Save: the message, both files as they were, the
+// screens back; Exit and Save with the fault lifted append it once.
+TEST(EntryFlows, AFailedSaveOfANewEstimateKeepsTheScreensAndBothFiles)
+{
+    for (const char* file : {"estimate.dbr", "estimate.ix"}) {
+        SCOPED_TRACE(file);
+        MenuOnFolder shown;
+        createNewH7(shown);
+        const ByteVector data = shown.data();
+        const ByteVector index = shown.index();
+        bool screensBack = false;
+        ByteVector dataAfterFailure, indexAfterFailure;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* screens = qobject_cast<frmDisplay*>(QApplication::activeModalWidget());
+            if (shown.requests.empty() || !screens || !screens->isVisible())
+                return;
+            poll.stop();
+            screensBack = true;
+            dataAfterFailure = shown.data();
+            indexAfterFailure = shown.index();
+            shown.program.folder->faults = {};
+            test::whenModalShown([](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+            click(findControl<QPushButton>(*screens, "cmdDISP4"));
+        });
+        createNewH7(shown, [&] {
+            shown.requests.clear();
+            shown.program.folder->faults = test::failNth(FileOp::Write, file, 1);
+            poll.start();
+        });
+        EXPECT_TRUE(screensBack);
+        EXPECT_EQ(dataAfterFailure, data);
+        EXPECT_EQ(indexAfterFailure, index);
+        ASSERT_FALSE(shown.requests.empty());
+        EXPECT_EQ(shown.requests[0], "0 Unable to write " + std::string(file) + " (injected failure)|Quorvant Help Notice");
+        EXPECT_EQ(test::estimateKeys(shown.index()),
+                  std::vector<std::string>(2, EstimateKeyPrefix(7) + padRight("H-7", 15)))
+            << "appended once, beside the equal key";
+        const ByteVector after = shown.data();
+        ASSERT_EQ(after.size(), data.size() + EstimateRecordSize);
+        EXPECT_EQ(ByteVector(after.begin(), after.begin() + EstimateRecordSize), data) << "the stored one unchanged";
+        EXPECT_TRUE(shown.allClosed());
     }
 }
 
