@@ -346,32 +346,36 @@ TEST(ChecklistOkFlow, AFailedAppendBringsTheScreensBackAndAnotherSaveStoresOnce)
 
 TEST(ChecklistOkFlow, AFailedSaveAsNewPutsTheFirstHeaderBack)
 {
-    EntryFiles files(test::twoPlans());
-    storedEstimate(files);
-    const auto data = files.data();
-    const auto index = files.index();
-    ScriptedFlow flow(files);
-    flow.picked = {{"JONES HOMES", "    7"}};
-    flow.secondShowing = [&] {
-        flow.secondOk("Q-1")();
-        files.scratch.folder().faults = test::failNth(FileOp::Write, "estimate.ix", 1);
-    };
-    flow.screenExits = {flow.saveAsNew(), [&] {
-                            files.scratch.folder().faults = {};
-                            EXPECT_EQ(files.data(), data);
-                            EXPECT_EQ(files.index(), index);
-                            EXPECT_EQ(files.estimates.CurrentEstimate.CustomerNumber, 5);
-                            EXPECT_EQ(trimBlanks(files.estimates.CurrentEstimate.PlanNumber), "A-100");
-                            EXPECT_EQ(files.checklist.txtPlanNbr, "A-100");
-                            flow.saveInPlace()();
-                        }};
-    EXPECT_EQ(flow.ok(), OkEnd::FlowEnded);
-    EXPECT_EQ(files.messages.shown, (std::vector<std::string>{"0 Unable to write estimate.ix (injected failure)" + Title}));
-    EXPECT_EQ(std::count(flow.trace.begin(), flow.trace.end(), "caption SMITH BUILDERS / A-100"), 2)
-        << "the screens' caption of the first OK is put back";
-    EXPECT_EQ(files.index(), index) << "the Save rewrote the original in place";
-    EXPECT_EQ(decodeEstimateRecord(ConstBytes(files.data()).subspan(0, 1462)).Specs.HeatedArea, 2000);
-    EXPECT_EQ(files.data().size(), data.size());
+    for (const char* file : {"estimate.dbr", "estimate.ix"}) {
+        SCOPED_TRACE(file);
+        EntryFiles files(test::twoPlans());
+        storedEstimate(files);
+        const auto data = files.data();
+        const auto index = files.index();
+        ScriptedFlow flow(files);
+        flow.picked = {{"JONES HOMES", "    7"}};
+        flow.secondShowing = [&] {
+            flow.secondOk("Q-1")();
+            files.scratch.folder().faults = test::failNth(FileOp::Write, file, 1);
+        };
+        flow.screenExits = {flow.saveAsNew(), [&] {
+                                files.scratch.folder().faults = {};
+                                EXPECT_EQ(files.data(), data);
+                                EXPECT_EQ(files.index(), index);
+                                EXPECT_EQ(files.estimates.CurrentEstimate.CustomerNumber, 5);
+                                EXPECT_EQ(trimBlanks(files.estimates.CurrentEstimate.PlanNumber), "A-100");
+                                EXPECT_EQ(files.checklist.txtPlanNbr, "A-100");
+                                flow.saveInPlace()();
+                            }};
+        EXPECT_EQ(flow.ok(), OkEnd::FlowEnded);
+        EXPECT_EQ(files.messages.shown,
+                  (std::vector<std::string>{"0 Unable to write " + std::string(file) + " (injected failure)" + Title}));
+        EXPECT_EQ(std::count(flow.trace.begin(), flow.trace.end(), "caption SMITH BUILDERS / A-100"), 2)
+            << "the screens' caption of the first OK is put back";
+        EXPECT_EQ(files.index(), index) << "the Save rewrote the original in place";
+        EXPECT_EQ(decodeEstimateRecord(ConstBytes(files.data()).subspan(0, 1462)).Specs.HeatedArea, 2000);
+        EXPECT_EQ(files.data().size(), data.size());
+    }
 }
 
 TEST(ChecklistOkFlow, RefusedScreensEndTheFlowAsCancel)

@@ -68,8 +68,17 @@ TEST(frmChecklst, ClosedHeaderBoxesPassTheFocusOn)
     ChecklistOnFiles on("Existing");
     auto* plan = on.control<QLineEdit>("txtPlanNbr");
     QTest::mouseClick(plan, Qt::LeftButton);
-    QTRY_VERIFY(on.focused() != plan);
-    EXPECT_NE(on.focused(), on.control<QLineEdit>("txtdate")) << "every header box of a stored estimate is closed";
+    // Each closed box passes the focus on as it gets it, so it comes to rest past all four.
+    const auto inHeaderBox = [&] {
+        for (const char* name : {"txtCustName", "txtcustnum", "txtPlanNbr", "txtdate"})
+            if (on.focused() == on.control<QLineEdit>(name))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(test::eventually([&] { return on.focused() && !inHeaderBox(); }))
+        << "every header box of a stored estimate is closed";
+    QTest::qWait(50);
+    EXPECT_FALSE(inHeaderBox()) << "and the focus stays out of them";
     EXPECT_EQ(plan->text(), "A-100");
 }
 
@@ -112,7 +121,7 @@ TEST(frmChecklst, OkSendsTheFocusToTheMissingEntry)
     EXPECT_EQ(on.focused(), on.control<QLineEdit>("txtPlanNbr")) << "OK's focus check";
     typeInto(on.control<QLineEdit>("txtPlanNbr"), "H-7");
     QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_COMPARE(on.focused(), on.control<QCheckBox>("chkSlab10"));
+    EXPECT_TRUE(test::eventually([&] { return on.focused() == on.control<QCheckBox>("chkSlab10"); }));
     EXPECT_EQ(on.okRuns, 0);
     QTest::mouseClick(on.control<QCheckBox>("chkCrawl10"), Qt::LeftButton);
     QTest::mouseClick(ok, Qt::LeftButton);
@@ -125,7 +134,7 @@ TEST(frmChecklst, ANameTypedInFindModeThenCancelSearchesThenCloses)
 {
     ChecklistOnFiles on("Existing");
     QTest::mouseClick(on.control<QPushButton>("cmdFind"), Qt::LeftButton);
-    QTRY_COMPARE(on.focused(), on.control<QLineEdit>("txtCustName"));
+    EXPECT_TRUE(test::eventually([&] { return on.focused() == on.control<QLineEdit>("txtCustName"); }));
     QTest::keyClicks(on.control<QLineEdit>("txtCustName"), "baker");
     QTest::mouseClick(on.control<QPushButton>("cmdCancel"), Qt::LeftButton);
     EXPECT_EQ(on.files.shownPlan(), "B-10") << "the search ran on leaving the box";
@@ -164,6 +173,18 @@ TEST(frmChecklst, SecondShowingOverTheSameState)
     EXPECT_FALSE(findControl<QCheckBox>(second, "chkCrawl10")->isEnabled());
     EXPECT_TRUE(findControl<QCheckBox>(second, "chkSlab10")->isChecked() ==
                 on.control<QCheckBox>("chkSlab10")->isChecked());
+    // Only plan number and date take input there.
+    auto* name = findControl<QLineEdit>(second, "txtCustName");
+    QTest::mouseClick(name, Qt::LeftButton);
+    auto* number = findControl<QLineEdit>(second, "txtcustnum");
+    EXPECT_TRUE(test::eventually([&] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus != name && focus != number;
+    })) << "name and number closed";
+    auto* plan = findControl<QLineEdit>(second, "txtPlanNbr");
+    QTest::mouseClick(plan, Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::focusWidget(), plan);
     EXPECT_EQ(on.files.estimates.EstIxPos, 25) << "the second showing reads nothing";
     second.unload();
 }

@@ -21,6 +21,7 @@
 #include "support/screens_fixtures.h"
 #include "support/ui_find_control.h"
 #include "support/ui_form_driver.h"
+#include "ui/colours.h"
 #include "ui/numeric_box.h"
 
 #include <QCheckBox>
@@ -465,8 +466,9 @@ std::size_t fieldOffset(std::int16_t EstimateSpecs::*member)
     return 0;
 }
 
-// Create New of plan H-7 for JONES HOMES on a one-story slab, every screen filled, saved.
-std::vector<int> createNewH7(MenuOnFolder& shown)
+// Create New of plan H-7 for JONES HOMES on a one-story slab, every screen filled, saved;
+// beforeSave runs with the save dialog up.
+std::vector<int> createNewH7(MenuOnFolder& shown, std::function<void()> beforeSave = {})
 {
     std::vector<int> filled;
     test::whenModalShown([&](QWidget* modal) {
@@ -492,6 +494,8 @@ std::vector<int> createNewH7(MenuOnFolder& shown)
                     frmEstsave* dialog = modalAs<frmEstsave>(fourth);
                     ASSERT_NE(dialog, nullptr);
                     EXPECT_FALSE(findControl<QWidget>(*dialog, "pctSaveOpt(1)")->isEnabled());
+                    if (beforeSave)
+                        beforeSave();
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 });
                 click(findControl<QPushButton>(*screens, "cmdDISP4"));
@@ -642,6 +646,52 @@ TEST(EntryFlows, SaveAsNewFromTheMainMenu)
     }
 }
 
+// A failed first write at a new estimate's Save: the message, both files as they were, the
+// screens back; Exit and Save with the fault lifted append it once.
+TEST(EntryFlows, AFailedSaveOfANewEstimateKeepsTheScreensAndBothFiles)
+{
+    for (const char* file : {"estimate.dbr", "estimate.ix"}) {
+        SCOPED_TRACE(file);
+        MenuOnFolder shown;
+        createNewH7(shown);
+        const ByteVector data = shown.data();
+        const ByteVector index = shown.index();
+        bool screensBack = false;
+        ByteVector dataAfterFailure, indexAfterFailure;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* screens = qobject_cast<frmDisplay*>(QApplication::activeModalWidget());
+            if (shown.requests.empty() || !screens || !screens->isVisible())
+                return;
+            poll.stop();
+            screensBack = true;
+            dataAfterFailure = shown.data();
+            indexAfterFailure = shown.index();
+            shown.program.folder->faults = {};
+            test::whenModalShown([](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+            click(findControl<QPushButton>(*screens, "cmdDISP4"));
+        });
+        createNewH7(shown, [&] {
+            shown.requests.clear();
+            shown.program.folder->faults = test::failNth(FileOp::Write, file, 1);
+            poll.start();
+        });
+        EXPECT_TRUE(screensBack);
+        EXPECT_EQ(dataAfterFailure, data);
+        EXPECT_EQ(indexAfterFailure, index);
+        ASSERT_FALSE(shown.requests.empty());
+        EXPECT_EQ(shown.requests[0], "0 Unable to write " + std::string(file) + " (injected failure)|Quorvant Help Notice");
+        EXPECT_EQ(test::estimateKeys(shown.index()),
+                  std::vector<std::string>(2, EstimateKeyPrefix(7) + padRight("H-7", 15)))
+            << "appended once, beside the equal key";
+        const ByteVector after = shown.data();
+        ASSERT_EQ(after.size(), data.size() + EstimateRecordSize);
+        EXPECT_EQ(ByteVector(after.begin(), after.begin() + EstimateRecordSize), data) << "the stored one unchanged";
+        EXPECT_TRUE(shown.allClosed());
+    }
+}
+
 // A failed first write at a stored estimate's Save: the message, both files as they were, the
 // screens still up; the same Save with the fault lifted stores it once.
 TEST(EntryFlows, AFailedSaveOfAStoredEstimateKeepsTheScreensAndBothFiles)
@@ -682,10 +732,116 @@ TEST(EntryFlows, AFailedSaveOfAStoredEstimateKeepsTheScreensAndBothFiles)
     }
 }
 
+// The screens' commands on the form, in Edit Existing: the roof button lights the frame of
+// the button whose place it takes; Print names the first incomplete screen and stays; Esc on
+// a pick list with nothing chosen does nothing, with an entry chosen it exits; No Save then
+// leaves both files as they were.
+TEST(EntryFlows, TheScreensCommandsOnTheForm)
+{
+    MenuOnFolder shown;
+    createNewH7(shown);
+    const ByteVector data = shown.data();
+    const ByteVector index = shown.index();
+    shown.requests.clear();
+    shown.questionAnswers = {MessageButton::No, MessageButton::No};
+    int dialogs = 0;
+    test::whenModalShown([&](QWidget* modal) {
+        frmChecklst* checklist = modalAs<frmChecklst>(modal);
+        ASSERT_NE(checklist, nullptr);
+        test::whenModalShown([&](QWidget* second) {
+            frmDisplay* screens = modalAs<frmDisplay>(second);
+            ASSERT_NE(screens, nullptr);
+            SpecScreens& model = shown.program.specScreens;
+            const auto frame = [&](const char* name) { return ui::backColour(findControl<QLabel>(*screens, name)); };
+            const auto button = [&](const char* name) { return findControl<QPushButton>(*screens, name); };
+            QPushButton* roof = button("cmdDOROOF");
+
+            ASSERT_EQ(model.CurrentScreen, 0);
+            ASSERT_TRUE(roof->isVisible());
+            roof->setFocus();
+            EXPECT_EQ(frame("lbldisp2"), 0xE0FFFFu) << "first screen: Prev's frame";
+            EXPECT_EQ(frame("lbldisp1"), 0x40u);
+            button("cmdDISP4")->setFocus();
+            EXPECT_EQ(frame("lbldisp2"), 0x40u);
+
+            // Esc on a list with nothing chosen: no question, no dialog, the screens stay.
+            int list = -1;
+            for (int n = 0; n < PickListCount && list < 0; ++n)
+                if (model.list(n).visible && model.list(n).enabled && model.list(n).selection >= 0)
+                    list = n;
+            ASSERT_GE(list, 0);
+            const int chosen = model.list(list).selection;
+            model.setSelection(list, -1);
+            QWidget* combo = screens->lineControl({SpecControl::PickList, list});
+            combo->setFocus();
+            const auto escapeAsked = [&] {
+                const std::size_t before = shown.requests.size();
+                const int dialogsBefore = dialogs;
+                test::whenModalShown([&](QWidget* dialog) {
+                    if (qobject_cast<frmEstsave*>(dialog)) {
+                        ++dialogs;
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // Cancel: stay
+                    }
+                }, 300);
+                QTest::keyClick(combo, Qt::Key_Escape);
+                QTest::qWait(350);
+                return shown.requests.size() > before || dialogs > dialogsBefore;
+            };
+            EXPECT_FALSE(escapeAsked()) << "Esc on a list with no entry chosen";
+            EXPECT_TRUE(screens->isVisible());
+            model.setSelection(list, chosen);
+            combo->setFocus();
+            EXPECT_TRUE(escapeAsked()) << "the same Esc with an entry chosen runs Exit";
+            EXPECT_TRUE(screens->isVisible()) << "declined: the screens stay";
+            // The offscreen platform hands the activation back to no window after a dialog.
+            screens->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(screens));
+
+            while (model.CurrentScreen < model.LastScreen) {
+                const int before = model.CurrentScreen;
+                click(button("cmdDISP1"));
+                ASSERT_NE(model.CurrentScreen, before);
+            }
+            ASSERT_EQ(model.CurrentScreen, 10);
+            ASSERT_TRUE(roof->isVisible());
+            button("cmdDISP4")->setFocus();
+            EXPECT_EQ(frame("lbldisp1"), 0x40u);
+            roof->setFocus();
+            EXPECT_EQ(frame("lbldisp1"), 0xE0FFFFu) << "last screen: Next's frame";
+            EXPECT_EQ(frame("lbldisp2"), 0x40u);
+
+            while (model.CurrentScreen > 2)
+                click(button("cmdDISP2"));
+            for (int n = 0; n < NumericBoxCount; ++n)
+                if (model.box(n).visible && model.box(n).enabled)
+                    model.setBoxText(n, "");
+            shown.requests.clear();
+            click(button("cmdDISP3"));
+            EXPECT_EQ(shown.requests, Messages{"0 Screen 3 Needs Additional Input|Quorvant Help Notice"});
+            EXPECT_EQ(model.CurrentScreen, 2) << "the screen shown does not change";
+            EXPECT_EQ(QApplication::activeModalWidget(), screens) << "nothing printed";
+
+            test::whenModalShown([](QWidget* dialog) {
+                ASSERT_NE(modalAs<frmEstsave>(dialog), nullptr);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            });
+            click(button("cmdDISP4"));
+        });
+        click(findControl<QPushButton>(*checklist, "cmdOk"));
+    });
+    shown.runEstimateFlow(1);
+    EXPECT_EQ(shown.data(), data) << "No Save stores nothing";
+    EXPECT_EQ(shown.index(), index);
+    EXPECT_TRUE(shown.allClosed());
+}
+
 TEST(EntryFlows, EditExistingWhoseFilesCannotBeOpenedShowsNoForm)
 {
     MenuOnFolder shown;
     createNewH7(shown);
+    const ByteVector data = shown.data();
+    const ByteVector index = shown.index();
     shown.requests.clear();
     shown.program.folder->faults = test::failNth(FileOp::Open, "estimate.dbr", 1);
     auto formShown = std::make_shared<bool>(false);
@@ -704,6 +860,8 @@ TEST(EntryFlows, EditExistingWhoseFilesCannotBeOpenedShowsNoForm)
     EXPECT_FALSE(*formShown);
     EXPECT_EQ(shown.requests, Messages{"0 Unable to open estimate.dbr (injected failure)|Quorvant Help Notice"});
     EXPECT_TRUE(shown.allClosed());
+    EXPECT_EQ(shown.data(), data);
+    EXPECT_EQ(shown.index(), index);
 }
 
 }  // namespace
