@@ -202,7 +202,7 @@ TEST_F(FrmPrices, APriceTooLongForTheFileIsRefusedWithAMessage)
                         "characters (9999999.99).|Quorvant Help Notice");
     EXPECT_EQ(lblDesc(*form)->text(), "Stud 2x4x8") << "Next did not step";
     EXPECT_EQ(txtprices(*form, 2)->text(), "123456789.50");
-    QTRY_VERIFY(txtprices(*form, 2)->hasFocus());
+    EXPECT_TRUE(test::eventually([&] { return txtprices(*form, 2)->hasFocus(); }));
 
     QTest::mouseClick(button(*form, "cmdSave"), Qt::LeftButton);
     EXPECT_EQ(asked.size(), 2u);
