@@ -24,6 +24,13 @@ inline constexpr int UtilityPanel = 15;
 inline constexpr int Calculator = 20;
 inline constexpr int MessageForm = 30;
 inline constexpr int StartForm = 40;
+inline constexpr int PlanChecklist = 60;
+inline constexpr int PreliminaryMeasurements = 61;
+inline constexpr int MeasurementPictures = 62;
+inline constexpr int SpecificationScreens = 63;  // each line control has its own from the line file
+inline constexpr int RoofTakeoff = 64;
+inline constexpr int SaveEstimate = 65;
+inline constexpr int PrintSelection = 71;
 }  // namespace HelpContext
 
 struct HelpTopic {

@@ -3,6 +3,7 @@
 #include "entry/frmShoPic.h"
 #include "entry/qt_entry_focus.h"
 #include "shell/qt_key_helpers.h"
+#include "ui/help_viewer.h"
 #include "ui/button_highlight.h"
 #include "ui/colours.h"
 #include "ui/control_events.h"
@@ -64,6 +65,7 @@ Frmnewest::Frmnewest(EstimateRecord& estimate, SpecScreens& screens, int& skipEs
       skipEstimateSave_(skipEstimateSave),
       services_(std::move(services))
 {
+    ui::setHelpContext(this, HelpContext::PreliminaryMeasurements);
     setCaption(QStringLiteral("Preliminary Roof & Gable Measurements"));
     setControlBox(ui::ControlBox::None);
     setDesignGeometry(1800, 1800, 7920, 5400);

@@ -2,6 +2,7 @@
 
 #include "entry/qt_plan_type_boxes.h"
 #include "shell/qt_key_helpers.h"
+#include "ui/help_viewer.h"
 #include "ui/button_highlight.h"
 #include "ui/calculator_key.h"
 #include "ui/colours.h"
@@ -124,6 +125,7 @@ frmChecklst::frmChecklst(ChecklistContext& context, CheckBoxGroup& boxes, FormSe
                          Showing showing, QWidget* parent)
     : ui::Form(parent), context_(context), boxes_(boxes), services_(std::move(services)), showing_(showing)
 {
+    ui::setHelpContext(this, HelpContext::PlanChecklist);
     setCaption(QStringLiteral("Quorvant: Plan CheckList"));
     setDesignGeometry(1200, 1200, 7320, 5640);
     const std::vector<ControlSpec> table = tableOf_frmChecklst();

@@ -119,6 +119,7 @@ void showBox(ui::NumericBox* widget, const std::string& text, bool visible, bool
 frmDisplay::frmDisplay(SpecScreens& screens, FormServices services, QWidget* parent)
     : ui::Form(parent), screens_(screens), services_(std::move(services))
 {
+    ui::setHelpContext(this, HelpContext::SpecificationScreens);
     setCaption(QStringLiteral("Display"));
     ui::setTag(this, QStringLiteral("Display"));
     setControlBox(ui::ControlBox::None);

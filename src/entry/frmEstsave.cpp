@@ -2,6 +2,7 @@
 
 #include "shell/qt_key_helpers.h"
 #include "shell/qt_menu_pictures.h"
+#include "ui/help_viewer.h"
 #include "ui/colours.h"
 #include "ui/control_events.h"
 #include "ui/mouse_events.h"
@@ -52,6 +53,7 @@ constexpr Colour White = 0xFFFFFF;
 frmEstsave::frmEstsave(bool newEstimate, FormServices services, QWidget* parent)
     : ui::Form(parent), services_(std::move(services))
 {
+    ui::setHelpContext(this, HelpContext::SaveEstimate);
     state_.newEstimate = newEstimate;
     setCaption(QStringLiteral("Exit Quorvant Worksheet"));
     setControlBox(ui::ControlBox::None);

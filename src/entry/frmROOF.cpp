@@ -5,6 +5,7 @@
 #include "refdata/qt_background_picture.h"
 #include "shell/qt_key_helpers.h"
 #include "shell/qt_menu_pictures.h"
+#include "ui/help_viewer.h"
 #include "ui/button_highlight.h"
 #include "ui/colours.h"
 #include "ui/focus_helpers.h"
@@ -196,6 +197,7 @@ frmROOF::frmROOF(EstimateRecord& estimate, SpecScreens& screens, FormServices se
       screens_(screens),
       services_(std::move(services))
 {
+    ui::setHelpContext(this, HelpContext::RoofTakeoff);
     setCaption(QStringLiteral("Quorvant Roof Takeoff"));
     setControlBox(ui::ControlBox::None);
     ui::setBackColour(this, FormColour);

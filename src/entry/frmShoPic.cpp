@@ -1,6 +1,7 @@
 #include "entry/frmShoPic.h"
 
 #include "entry/qt_roof_drawings.h"
+#include "ui/help_viewer.h"
 #include "ui/colours.h"
 
 #include <QEvent>
@@ -40,6 +41,7 @@ private:
 
 frmShoPic::frmShoPic(QWidget* parent) : ui::Form(parent)
 {
+    ui::setHelpContext(this, HelpContext::MeasurementPictures);
     setCaption(QStringLiteral("Quorvant Tutorial Viewer"));
     setControlBox(ui::ControlBox::None);
     setDesignGeometry(1200, 1500, 9660, 4860);

@@ -2,6 +2,7 @@
 
 #include "entry/qt_check_box_group.h"
 #include "shell/qt_key_helpers.h"
+#include "ui/help_viewer.h"
 #include "ui/button_highlight.h"
 #include "ui/colours.h"
 #include "ui/focus_helpers.h"
@@ -151,6 +152,7 @@ frmPrtSel::frmPrtSel(PrintDriverState& state, FormServices services, std::functi
                      QWidget* parent)
     : ui::Form(parent), state_(state), services_(std::move(services)), selectPrinter_(std::move(selectPrinter))
 {
+    ui::setHelpContext(this, HelpContext::PrintSelection);
     setControlBox(ui::ControlBox::None);
     setDesignGeometry(0, 0, 7515, 3045);
     const ui::Controls& built = buildControls(controlsOf_frmPrtSel);

@@ -58,10 +58,14 @@ TEST(HelpFile, LookUpSaysPlainlyWhatIsMissing)
     EXPECT_EQ("The help file has no topic for this screen (help number 77).", lookup.problem);
 }
 
-TEST(HelpFile, ShippedFileHasTheTopicsOfTheShell)
+TEST(HelpFile, ShippedFileHasATopicForEveryForm)
 {
     DataFolder dist(QV_DIST_DIR);
-    for (int context : {10, 11, 12, 13, 14, 15, 20, 30, 40}) {
+    namespace H = HelpContext;
+    for (int context : {H::MainMenu, H::MainPanel, H::EstimatePanel, H::CustomerPanel, H::PrintPanel,
+                        H::UtilityPanel, H::Calculator, H::MessageForm, H::StartForm, H::PlanChecklist,
+                        H::PreliminaryMeasurements, H::MeasurementPictures, H::SpecificationScreens,
+                        H::RoofTakeoff, H::SaveEstimate, H::PrintSelection}) {
         SCOPED_TRACE(context);
         EXPECT_EQ(HelpOutcome::Found, lookUpHelp(dist, context).outcome);
     }
