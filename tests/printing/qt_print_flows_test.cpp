@@ -219,6 +219,10 @@ TEST(PrintFlows, EstimatesPickerPrintsTwoCopiesAndStaysOpen)
                 click(dialog->chkPrtSel(4));
             click(dialog->chkPrtSel(10));
             dialog->txtPrintCopies()->setFocus();
+            // Entering the box selects its text once the focus event is through; type over it.
+            EXPECT_TRUE(test::eventually([&] {
+                return dialog->txtPrintCopies()->selectedText() == dialog->txtPrintCopies()->text();
+            }));
             QTest::keyClicks(dialog->txtPrintCopies(), "2");
             click(dialog->cmdPrintOK());
         });
@@ -339,6 +343,9 @@ TEST(PrintFlows, PickerPrintsTwoCopiesLikeTheMaterialsListItself)
             click(dialog->chkPrtSel(4));
         click(dialog->chkPrtSel(10));
         dialog->txtPrintCopies()->setFocus();
+        EXPECT_TRUE(test::eventually([&] {
+            return dialog->txtPrintCopies()->selectedText() == dialog->txtPrintCopies()->text();
+        }));
         QTest::keyClicks(dialog->txtPrintCopies(), "2");
         click(dialog->cmdPrintOK());
     });
