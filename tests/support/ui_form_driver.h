@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,16 +31,23 @@ bool eventually(Condition condition, int timeoutMs = 5000)
 }
 
 // Runs action on the next modal form once it is shown and active; call before the modal
-// show starts. The action gets the form (null when none came up within the time).
+// show starts. The action gets the form (null when none came up within the time). A modal
+// already up when this is called counts only after it has gone and come back: a call made
+// inside one form's action, before that form closes, waits for the form after it.
 inline void whenModalShown(std::function<void(QWidget* form)> action, int timeoutMs = 5000)
 {
     auto* timer = new QTimer;
     auto waited = std::make_shared<int>(0);
+    QPointer<QWidget> previous = QApplication::activeModalWidget();
+    auto previousLeft = std::make_shared<bool>(previous.isNull());
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, waited, action, timeoutMs] {
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, previous, previousLeft, action, timeoutMs] {
         QWidget* form = QApplication::activeModalWidget();
         *waited += 10;
-        if (!form && *waited < timeoutMs)
+        if (form != previous.data())
+            *previousLeft = true;
+        const bool stillThePrevious = form && form == previous.data() && !*previousLeft;
+        if ((!form || stillThePrevious) && *waited < timeoutMs)
             return;
         timer->stop();
         timer->deleteLater();
