@@ -16,6 +16,7 @@
 #include "shell/frmMbox.h"
 #include "shell/frmMenu.h"
 #include "support/matlist_lines.h"
+#include "support/menu_on_folder.h"
 #include "support/records_builders.h"
 #include "support/roof_report.h"
 #include "support/screens_fixtures.h"
@@ -46,22 +47,8 @@ using Messages = std::vector<std::string>;
 
 // The company, customer 5 SMITH BUILDERS and 7 JONES HOMES, the supplied screen files, and
 // the main menu shown with the program's own flows.
-struct MenuOnFolder {
+struct MenuOnFolder : test::MainMenuShown {
     test::ScratchFolder scratch;
-    Messages requests;
-    std::deque<MessageButton> questionAnswers;  // for the questions, in turn; Yes when none
-    ScopedMessageAnswers answers{[this](const std::string& request) {
-        requests.push_back(request);
-        if (request[0] != '2')
-            return MessageButton::Ok;
-        if (questionAnswers.empty())
-            return MessageButton::Yes;
-        const MessageButton answer = questionAnswers.front();
-        questionAnswers.pop_front();
-        return answer;
-    }};
-    Program program;
-    frmMenu menu{program};
 
     explicit MenuOnFolder(const std::vector<EstimateRecord>& estimates = {})
     {
@@ -82,20 +69,7 @@ struct MenuOnFolder {
             scratch.write("estimate.ix", test::estimateIx(entries));
         }
         program.CompanyInfo = test::customer(0, "MY COMPANY");
-        program.folder = std::make_unique<DataFolder>(scratch.path());
-        QCursor::setPos(0, 0);
-        menu.load();
-        if (!test::showActive(menu))
-            ADD_FAILURE() << "main menu never became active";
-    }
-    QWidget* typingTarget()
-    {
-        if (!QApplication::focusWidget()) {
-            menu.activateWindow();
-            if (!QTest::qWaitForWindowActive(&menu))
-                ADD_FAILURE() << "main menu never became active again";
-        }
-        return QApplication::focusWidget();
+        show(std::make_unique<DataFolder>(scratch.path()));
     }
     // The Estimate panel, then its button: 0 Create New, 1 Edit Existing.
     void runEstimateFlow(int button)
@@ -107,11 +81,6 @@ struct MenuOnFolder {
         }
         QTest::keyClicks(typingTarget(), button == 0 ? "n" : "e");
         QTest::keyClick(typingTarget(), Qt::Key_Return);
-    }
-    bool allClosed() const
-    {
-        return !program.customers.CustDbFile.isOpen() && !program.customers.CustIxFile.isOpen() &&
-               !program.estimates.EstDbFile.isOpen() && !program.estimates.EstIxFile.isOpen();
     }
     ByteVector data() const { return scratch.bytes("estimate.dbr"); }
     ByteVector index() const { return scratch.bytes("estimate.ix"); }
