@@ -7,6 +7,7 @@
 #include "shell/frmMenu.h"
 #include "shell/program.h"
 #include "support/customers_fixtures.h"
+#include "support/menu_on_folder.h"
 #include "support/ui_form_driver.h"
 
 #include <QCursor>
@@ -24,33 +25,13 @@ using Messages = std::vector<std::string>;
 
 // A data folder with the company and some customers, the program pointed at it, and the
 // main menu shown with the program's own flows.
-struct MenuOnFolder {
+struct MenuOnFolder : test::MainMenuShown {
     test::CustomerFormFiles files;  // the folder and its pair; the program has its own state
-    Messages requests;
-    ScopedMessageAnswers answers{[this](const std::string& request) {
-        requests.push_back(request);
-        return request[0] == '2' ? MessageButton::Yes : MessageButton::Ok;
-    }};
-    Program program;
-    frmMenu menu{program};
 
     explicit MenuOnFolder(const std::vector<CustomerRecord>& customers) : files(customers)
     {
         program.CompanyInfo = test::customer(0, "MY COMPANY");
-        program.folder = std::make_unique<DataFolder>(files.scratch.path());
-        QCursor::setPos(0, 0);
-        menu.load();
-        if (!test::showActive(menu))
-            ADD_FAILURE() << "main menu never became active";
-    }
-    QWidget* typingTarget()
-    {
-        if (!QApplication::focusWidget()) {
-            menu.activateWindow();
-            if (!QTest::qWaitForWindowActive(&menu))
-                ADD_FAILURE() << "main menu never became active again";
-        }
-        return QApplication::focusWidget();
+        show(std::make_unique<DataFolder>(files.scratch.path()));
     }
     // A sub-menu by its letter, then Enter on its first button, which runs the flow.
     void runFirstOf(char panelLetter)
@@ -58,11 +39,6 @@ struct MenuOnFolder {
         QTest::keyClicks(typingTarget(), QString(QChar(panelLetter)));
         QTest::keyClick(typingTarget(), Qt::Key_Return);
         QTest::keyClick(typingTarget(), Qt::Key_Return);
-    }
-    bool allClosed() const
-    {
-        return !program.customers.CustDbFile.isOpen() && !program.customers.CustIxFile.isOpen() &&
-               !program.estimates.EstDbFile.isOpen() && !program.estimates.EstIxFile.isOpen();
     }
 };
 
@@ -74,14 +50,10 @@ frmAddress* customerForm(QWidget* modal)
     return form;
 }
 
-void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-TEST(CustomerFlows, EditCustomerOnACompanyOnlyFileSaysSoAndChangesNothing)
+// Should the customer form come up within a while, it is closed and the flag set (the flag
+// outlives the test's scope).
+std::shared_ptr<bool> closeAnyCustomerForm()
 {
-    MenuOnFolder shown({});
-    const ByteVector db = shown.files.db();
-    const ByteVector ix = shown.files.ix();
-    // Should a form come up, it is closed and counted (the flag outlives the test's scope).
     auto formShown = std::make_shared<bool>(false);
     test::whenModalShown(
         [formShown](QWidget* modal) {
@@ -91,6 +63,17 @@ TEST(CustomerFlows, EditCustomerOnACompanyOnlyFileSaysSoAndChangesNothing)
             }
         },
         300);
+    return formShown;
+}
+
+void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+TEST(CustomerFlows, EditCustomerOnACompanyOnlyFileSaysSoAndChangesNothing)
+{
+    MenuOnFolder shown({});
+    const ByteVector db = shown.files.db();
+    const ByteVector ix = shown.files.ix();
+    const std::shared_ptr<bool> formShown = closeAnyCustomerForm();
     shown.runFirstOf('c');
     QTest::qWait(350);
     EXPECT_FALSE(*formShown);
@@ -155,15 +138,7 @@ TEST(CustomerFlows, AFailedLoadShowsItsMessageOnlyAndNoForm)
         MenuOnFolder shown({test::customer(1, "ACME LUMBER")});
         const ByteVector db = shown.files.db();
         shown.program.folder->faults = test::failNth(FileOp::Open, "customer.ix", 1);
-        auto formShown = std::make_shared<bool>(false);
-        test::whenModalShown(
-            [formShown](QWidget* modal) {
-                if (auto* form = qobject_cast<frmAddress*>(modal)) {
-                    *formShown = true;
-                    form->hideForm();
-                }
-            },
-            300);
+        const std::shared_ptr<bool> formShown = closeAnyCustomerForm();
         shown.runFirstOf(panel);
         QTest::qWait(350);
         EXPECT_FALSE(*formShown);

@@ -16,6 +16,7 @@
 #include "shell/frmMbox.h"
 #include "shell/frmMenu.h"
 #include "support/matlist_lines.h"
+#include "support/menu_on_folder.h"
 #include "support/records_builders.h"
 #include "support/roof_report.h"
 #include "support/screens_fixtures.h"
@@ -46,22 +47,8 @@ using Messages = std::vector<std::string>;
 
 // The company, customer 5 SMITH BUILDERS and 7 JONES HOMES, the supplied screen files, and
 // the main menu shown with the program's own flows.
-struct MenuOnFolder {
+struct MenuOnFolder : test::MainMenuShown {
     test::ScratchFolder scratch;
-    Messages requests;
-    std::deque<MessageButton> questionAnswers;  // for the questions, in turn; Yes when none
-    ScopedMessageAnswers answers{[this](const std::string& request) {
-        requests.push_back(request);
-        if (request[0] != '2')
-            return MessageButton::Ok;
-        if (questionAnswers.empty())
-            return MessageButton::Yes;
-        const MessageButton answer = questionAnswers.front();
-        questionAnswers.pop_front();
-        return answer;
-    }};
-    Program program;
-    frmMenu menu{program};
 
     explicit MenuOnFolder(const std::vector<EstimateRecord>& estimates = {})
     {
@@ -82,20 +69,7 @@ struct MenuOnFolder {
             scratch.write("estimate.ix", test::estimateIx(entries));
         }
         program.CompanyInfo = test::customer(0, "MY COMPANY");
-        program.folder = std::make_unique<DataFolder>(scratch.path());
-        QCursor::setPos(0, 0);
-        menu.load();
-        if (!test::showActive(menu))
-            ADD_FAILURE() << "main menu never became active";
-    }
-    QWidget* typingTarget()
-    {
-        if (!QApplication::focusWidget()) {
-            menu.activateWindow();
-            if (!QTest::qWaitForWindowActive(&menu))
-                ADD_FAILURE() << "main menu never became active again";
-        }
-        return QApplication::focusWidget();
+        show(std::make_unique<DataFolder>(scratch.path()));
     }
     // The Estimate panel, then its button: 0 Create New, 1 Edit Existing.
     void runEstimateFlow(int button)
@@ -107,11 +81,6 @@ struct MenuOnFolder {
         }
         QTest::keyClicks(typingTarget(), button == 0 ? "n" : "e");
         QTest::keyClick(typingTarget(), Qt::Key_Return);
-    }
-    bool allClosed() const
-    {
-        return !program.customers.CustDbFile.isOpen() && !program.customers.CustIxFile.isOpen() &&
-               !program.estimates.EstDbFile.isOpen() && !program.estimates.EstIxFile.isOpen();
     }
     ByteVector data() const { return scratch.bytes("estimate.dbr"); }
     ByteVector index() const { return scratch.bytes("estimate.ix"); }
@@ -226,11 +195,12 @@ EstimateRecord expectedNewRecord(const std::vector<int>& filled, std::int16_t ch
     return record;
 }
 
-TEST(EntryFlows, CreateNewEndToEnd)
+// Create New of plan H-7 for JONES HOMES on a one-story slab, every screen filled, saved;
+// afterFilling runs on the last screen before its Exit, beforeSave with the save dialog up.
+std::vector<int> createNewH7(MenuOnFolder& shown, std::function<void()> beforeSave = {},
+                             std::function<void()> afterFilling = {})
 {
-    MenuOnFolder shown;
     std::vector<int> filled;
-    Messages seenOnScreens;
     test::whenModalShown([&](QWidget* modal) {
         frmAddress* address = modalAs<frmAddress>(modal);
         ASSERT_NE(address, nullptr);
@@ -242,29 +212,41 @@ TEST(EntryFlows, CreateNewEndToEnd)
             typeInto(findControl<QLineEdit>(*checklist, "txtPlanNbr"), "H-7");
             typeInto(findControl<QLineEdit>(*checklist, "txtdate"), "12-19-2026");
             click(findControl<QCheckBox>(*checklist, "chkSlab10"));
-            test::whenModalShown([&](QWidget* third) {
-                Frmnewest* preliminary = modalAs<Frmnewest>(third);
-                ASSERT_NE(preliminary, nullptr);
-                test::whenModalShown([&](QWidget* fourth) {
-                    frmDisplay* screens = modalAs<frmDisplay>(fourth);
+            // The preliminary measurements' worked example.
+            test::whenModalShown([&](QWidget* preliminary) {
+                Frmnewest* measurements = modalAs<Frmnewest>(preliminary);
+                ASSERT_NE(measurements, nullptr);
+                test::whenModalShown([&](QWidget* third) {
+                    frmDisplay* screens = modalAs<frmDisplay>(third);
                     ASSERT_NE(screens, nullptr);
                     filled = fillToTheLast(*screens, shown.program.specScreens);
-                    seenOnScreens = shown.requests;
-                    test::whenModalShown([&](QWidget* fifth) {
-                        frmEstsave* dialog = modalAs<frmEstsave>(fifth);
+                    if (afterFilling)
+                        afterFilling();
+                    test::whenModalShown([&](QWidget* fourth) {
+                        frmEstsave* dialog = modalAs<frmEstsave>(fourth);
                         ASSERT_NE(dialog, nullptr);
                         EXPECT_FALSE(findControl<QWidget>(*dialog, "pctSaveOpt(1)")->isEnabled());
+                        if (beforeSave)
+                            beforeSave();
                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                     });
                     click(findControl<QPushButton>(*screens, "cmdDISP4"));
                 });
-                fillPreliminary(*preliminary);
+                fillPreliminary(*measurements);
             });
             click(findControl<QPushButton>(*checklist, "cmdOk"));
         });
         click(address->cmdAddress(5));  // Ok
     });
     shown.runEstimateFlow(0);
+    return filled;
+}
+
+TEST(EntryFlows, CreateNewEndToEnd)
+{
+    MenuOnFolder shown;
+    Messages seenOnScreens;
+    const std::vector<int> filled = createNewH7(shown, {}, [&] { seenOnScreens = shown.requests; });
     EXPECT_EQ(seenOnScreens, Messages{}) << "every screen passed its check";
     EXPECT_TRUE(shown.allClosed());
     EXPECT_EQ(shown.program.shell.SkipEstimateSave, 0);
@@ -464,50 +446,6 @@ std::size_t fieldOffset(std::int16_t EstimateSpecs::*member)
             return field.offset;
     ADD_FAILURE() << "no such field in the layout";
     return 0;
-}
-
-// Create New of plan H-7 for JONES HOMES on a one-story slab, every screen filled, saved;
-// beforeSave runs with the save dialog up.
-std::vector<int> createNewH7(MenuOnFolder& shown, std::function<void()> beforeSave = {})
-{
-    std::vector<int> filled;
-    test::whenModalShown([&](QWidget* modal) {
-        frmAddress* address = modalAs<frmAddress>(modal);
-        ASSERT_NE(address, nullptr);
-        click(address->cmdAddress(3));  // Next: JONES HOMES
-        test::whenModalShown([&](QWidget* second) {
-            frmChecklst* checklist = modalAs<frmChecklst>(second);
-            ASSERT_NE(checklist, nullptr);
-            EXPECT_EQ(findControl<QLineEdit>(*checklist, "txtCustName")->text(), "JONES HOMES");
-            typeInto(findControl<QLineEdit>(*checklist, "txtPlanNbr"), "H-7");
-            typeInto(findControl<QLineEdit>(*checklist, "txtdate"), "12-19-2026");
-            click(findControl<QCheckBox>(*checklist, "chkSlab10"));
-            // The preliminary measurements' worked example.
-            test::whenModalShown([&](QWidget* preliminary) {
-                Frmnewest* measurements = modalAs<Frmnewest>(preliminary);
-                ASSERT_NE(measurements, nullptr);
-                test::whenModalShown([&](QWidget* third) {
-                frmDisplay* screens = modalAs<frmDisplay>(third);
-                ASSERT_NE(screens, nullptr);
-                filled = fillToTheLast(*screens, shown.program.specScreens);
-                test::whenModalShown([&](QWidget* fourth) {
-                    frmEstsave* dialog = modalAs<frmEstsave>(fourth);
-                    ASSERT_NE(dialog, nullptr);
-                    EXPECT_FALSE(findControl<QWidget>(*dialog, "pctSaveOpt(1)")->isEnabled());
-                    if (beforeSave)
-                        beforeSave();
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                });
-                click(findControl<QPushButton>(*screens, "cmdDISP4"));
-                });
-                fillPreliminary(*measurements);
-            });
-            click(findControl<QPushButton>(*checklist, "cmdOk"));
-        });
-        click(address->cmdAddress(5));  // Ok
-    });
-    shown.runEstimateFlow(0);
-    return filled;
 }
 
 // Edit Existing on the first estimate: OK, the first open box of the screens set to

@@ -13,6 +13,7 @@
 #include "shell/program.h"
 #include "support/list_files.h"
 #include "support/matlist_fixtures.h"
+#include "support/menu_on_folder.h"
 #include "support/print_jobs.h"
 #include "support/records_builders.h"
 #include "support/screens_fixtures.h"
@@ -34,32 +35,23 @@ namespace {
 using Messages = std::vector<std::string>;
 using test::findControl;
 
-struct MenuOnFolder {
+// The sample company, the menu on a scratch folder, every document captured; every message
+// answered Ok.
+struct MenuOnFolder : test::MainMenuShown {
     test::ScratchFolder scratch;
     test::CapturedJobs jobs;
-    Messages requests;
-    ScopedMessageAnswers answers{[this](const std::string& request) {
-        requests.push_back(request);
-        return MessageButton::Ok;
-    }};
-    Program program;
-    std::unique_ptr<frmMenu> menu;
 
     MenuOnFolder()
     {
+        answerOf = test::answerOk;
         program.CompanyInfo = test::sampleCompany();
-        program.folder = std::make_unique<DataFolder>(scratch.path());
         program.makePrinter = jobs.factory();
-        menu = std::make_unique<frmMenu>(program);
-        QCursor::setPos(0, 0);
-        menu->load();
-        if (!test::showActive(*menu))
-            ADD_FAILURE() << "main menu never became active";
+        show(std::make_unique<DataFolder>(scratch.path()));
     }
     // Shows the panel and clicks its button; a flow's dialog is handled by the action given.
     void run(MenuPanel panel, int button, std::function<void(frmPrtSel&)> inDialog)
     {
-        menu->ShowMenu(panel == MenuPanel::Print ? "Print" : "Customer");
+        menu.ShowMenu(panel == MenuPanel::Print ? "Print" : "Customer");
         test::whenModalShown([inDialog](QWidget* modal) {
             auto* dialog = qobject_cast<frmPrtSel*>(modal);
             if (!dialog) {
@@ -70,7 +62,7 @@ struct MenuOnFolder {
             }
             inDialog(*dialog);
         });
-        QTest::mouseClick(menu->menuButton(panel, button), Qt::LeftButton);
+        QTest::mouseClick(menu.menuButton(panel, button), Qt::LeftButton);
     }
     std::map<std::string, std::vector<std::uint8_t>> files() const
     {
@@ -78,11 +70,6 @@ struct MenuOnFolder {
         for (const std::string& name : scratch.fileNames())
             all[name] = scratch.bytes(name);
         return all;
-    }
-    bool allClosed() const
-    {
-        return !program.customers.CustDbFile.isOpen() && !program.customers.CustIxFile.isOpen() &&
-               !program.estimates.EstDbFile.isOpen() && !program.estimates.EstIxFile.isOpen();
     }
 };
 
@@ -111,7 +98,7 @@ TEST(PrintFlows, ListsFromTheMenuPrintTheirGoldens)
         EXPECT_TRUE(shown.requests.empty());
         EXPECT_TRUE(shown.allClosed());
         EXPECT_EQ(shown.files(), before);
-        EXPECT_TRUE(shown.menu->panelBox(c.panel)->isVisible());
+        EXPECT_TRUE(shown.menu.panelBox(c.panel)->isVisible());
     }
 }
 
@@ -158,8 +145,8 @@ TEST(PrintFlows, WorksheetWithoutTheLineFileEndsWithTheScreensMessage)
             }
         },
         300);
-    shown.menu->ShowMenu("Print");
-    click(shown.menu->menuButton(MenuPanel::Print, 0));
+    shown.menu.ShowMenu("Print");
+    click(shown.menu.menuButton(MenuPanel::Print, 0));
     QTest::qWait(350);
     EXPECT_FALSE(*dialogShown);
     ASSERT_EQ(shown.requests.size(), 1u);
@@ -196,7 +183,7 @@ TEST(PrintFlows, EstimatesPickerPrintsTwoCopiesAndStaysOpen)
     EstimateRecord printed;
     CustomerRecord customer;
     bool pickerOpenAfter = false;
-    shown.menu->ShowMenu("Print");
+    shown.menu.ShowMenu("Print");
     test::whenModalShown([&](QWidget* checklist) {
         if (!checklist) {
             ADD_FAILURE() << "no picker";
@@ -231,7 +218,7 @@ TEST(PrintFlows, EstimatesPickerPrintsTwoCopiesAndStaysOpen)
         pickerOpenAfter = checklist->isVisible();
         click(findControl<QPushButton>(*checklist, "cmdCancel"));
     });
-    click(shown.menu->menuButton(MenuPanel::Print, 1));
+    click(shown.menu.menuButton(MenuPanel::Print, 1));
     EXPECT_TRUE(pickerOpenAfter);
     EXPECT_EQ(mask & (16 | 1024), 1024);
     ASSERT_EQ(shown.jobs.asked(), 2);
@@ -268,7 +255,7 @@ TEST(PrintFlows, EstimatesPickerOnACustomerNotOnFilePrintsNoOtherCustomersBlock)
 {
     MenuOnFolder shown;
     writePickerFolder(shown.scratch);
-    shown.menu->ShowMenu("Print");
+    shown.menu.ShowMenu("Print");
     test::whenModalShown([&](QWidget* checklist) {
         if (!checklist)
             return;
@@ -281,7 +268,7 @@ TEST(PrintFlows, EstimatesPickerOnACustomerNotOnFilePrintsNoOtherCustomersBlock)
         click(findControl<QPushButton>(*checklist, "cmdOk"));
         click(findControl<QPushButton>(*checklist, "cmdCancel"));
     });
-    click(shown.menu->menuButton(MenuPanel::Print, 1));
+    click(shown.menu.menuButton(MenuPanel::Print, 1));
     ASSERT_EQ(shown.jobs.asked(), 1);
     const std::vector<std::string> lines = shown.jobs.lines(1);
     EXPECT_GT(test::countLinesWith(lines, "Z-900"), 0);

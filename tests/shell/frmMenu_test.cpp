@@ -8,6 +8,7 @@
 #include "shell/qt_main.h"
 #include "shell/status_line.h"
 #include "refdata/frmMatDefault.h"
+#include "support/menu_on_folder.h"
 #include "support/refdata_builders.h"
 #include "support/scratch_folder.h"
 #include "support/ui_form_driver.h"
@@ -38,45 +39,24 @@ MenuFlow noFlow(MenuAction) { return {}; }
 
 // A fresh program state and a menu shown and active, as Main shows it; folder, when given,
 // is the working folder.
-struct ShownMenu {
+struct ShownMenu : test::MainMenuShown {
     std::vector<MenuAction> flowsRun;
-    std::vector<std::string> requests;
     MessageButton answer = MessageButton::No;
-    ScopedMessageAnswers answers{[this](const std::string& request) {
-        requests.push_back(request);
-        return answer;
-    }};
     bool ended = false;
-    Program program;
-    frmMenu menu{program};
 
     explicit ShownMenu(std::unique_ptr<DataFolder> folder = nullptr)
     {
-        program.folder = std::move(folder);
+        answerOf = [this](const std::string&) { return answer; };
         // Every flow is built here: it records itself.
         menu.setFlowSource([this](MenuAction action) -> MenuFlow {
             return [this, action](Program&, frmMenu&) { flowsRun.push_back(action); };
         });
         menu.setEndProgram([this] { ended = true; });
-        // The focus follows the mouse: keep the pointer left by earlier tests off the buttons.
-        QCursor::setPos(0, 0);
-        menu.load();
-        if (!test::showActive(menu))
-            ADD_FAILURE() << "main menu never became active";
+        show(std::move(folder));
     }
     QWidget* focused() const { return QApplication::focusWidget(); }
     QPushButton* button(MenuPanel panel, int index) const { return menu.menuButton(panel, index); }
     std::string status() const { return ui::toLatin1(menu.lblMessage()->text()); }
-    // After a modal form the offscreen platform does not hand the activation back itself.
-    QWidget* typingTarget()
-    {
-        if (!QApplication::focusWidget()) {
-            menu.activateWindow();
-            if (!QTest::qWaitForWindowActive(&menu))
-                ADD_FAILURE() << "main menu never became active again";
-        }
-        return QApplication::focusWidget();
-    }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(typingTarget(), key, modifiers);
