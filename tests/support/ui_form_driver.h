@@ -8,8 +8,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace qv::test {
 
@@ -31,23 +33,25 @@ bool eventually(Condition condition, int timeoutMs = 5000)
 }
 
 // Runs action on the next modal form once it is shown and active; call before the modal
-// show starts. The action gets the form (null when none came up within the time). A modal
-// already up when this is called counts only after it has gone and come back: a call made
-// inside one form's action, before that form closes, waits for the form after it.
+// show starts. The action gets the form (null when none came up within the time). Windows
+// already on screen when this is called count only after they have been hidden: a call made
+// inside one form's action waits for the form after it, not for that form or the one under
+// it, however slowly the run goes.
 inline void whenModalShown(std::function<void(QWidget* form)> action, int timeoutMs = 5000)
 {
     auto* timer = new QTimer;
     auto waited = std::make_shared<int>(0);
-    QPointer<QWidget> previous = QApplication::activeModalWidget();
-    auto previousLeft = std::make_shared<bool>(previous.isNull());
+    auto onScreen = std::make_shared<std::vector<QPointer<QWidget>>>();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            onScreen->emplace_back(window);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, waited, previous, previousLeft, action, timeoutMs] {
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, onScreen, action, timeoutMs] {
+        std::erase_if(*onScreen, [](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
         QWidget* form = QApplication::activeModalWidget();
         *waited += 10;
-        if (form != previous.data())
-            *previousLeft = true;
-        const bool stillThePrevious = form && form == previous.data() && !*previousLeft;
-        if ((!form || stillThePrevious) && *waited < timeoutMs)
+        const bool alreadyUp = std::find(onScreen->begin(), onScreen->end(), form) != onScreen->end();
+        if ((!form || alreadyUp) && *waited < timeoutMs)
             return;
         timer->stop();
         timer->deleteLater();
