@@ -76,6 +76,12 @@ frmEstsave::frmEstsave(bool newEstimate, FormServices services, QWidget* parent)
         pctSaveOpt_[at]->setFocusPolicy(Qt::NoFocus);
         // The labels' access keys are for show: the top box takes every key.
         lblSave_[at]->setBuddy(nullptr);
+        // Without a buddy a label shows its "&" as it stands: underline the access letter.
+        QString shown = lblSave_[at]->text();
+        if (const auto amp = shown.indexOf(QLatin1Char('&')); amp >= 0 && amp + 1 < shown.size())
+            shown = shown.left(amp) + "<u>" + shown.mid(amp + 1, 1) + "</u>" + shown.mid(amp + 2);
+        lblSave_[at]->setTextFormat(Qt::RichText);
+        lblSave_[at]->setText(shown);
         for (QWidget* target : {static_cast<QWidget*>(pctSaveOpt_[at]), static_cast<QWidget*>(lblSave_[at])}) {
             ui::onMouseMove(target, [this, i] { highlight(i); });
             ui::onClick(target, [this, i] { choose(i); });
